@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/bake/jobs/Job.h"
+
+namespace bake {
+
+class Report;
+class Sources;
+class Studio;
+
+/// What a planner reads, and where it puts its jobs. The sources and the studio outlive the jobs.
+struct Plan {
+    const Sources& sources;
+    const Studio& studio;
+    Report& report;
+    std::vector<Job> jobs;
+};
+
+/// Sheets, loose pictures and bitmap fonts.
+void planPictures(Plan& plan);
+void planTexts(Plan& plan);
+void planFonts(Plan& plan);
+/// Files that the game reads as they are written.
+void planCopies(Plan& plan);
+
+/// Runs every planner.
+void planEverything(Plan& plan);
+
+}  // namespace bake
