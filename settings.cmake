@@ -1,0 +1,30 @@
+# What a publisher sets for their own build. Every value here is a placeholder; override one with -DNAME=value.
+# The code reads them from "engine/core/BuildSettings.h", under the name given second.
+
+set(build_settings "")
+macro(setting name constant default description)
+    set(${name} "${default}" CACHE STRING "${description}")
+    string(APPEND build_settings "/// ${description}\ninline constexpr char ${constant}[] = R\"(${${name}})\";\n")
+endmacro()
+
+setting(ROZ_APP_VERSION kAppVersion "${PROJECT_VERSION}" "The version that the desktop host reports.")
+setting(ROZ_DATA_KEY kDataKey "rozevododu-placeholder-key" "Enciphers configuration and saves; changing it orphans old saves.")
+setting(ROZ_TEXTURE_KEY kTextureKey "524f5a65766f646f6475546578747572" "Enciphers .pvr.z pictures: 32 hexadecimal digits.")
+setting(ROZ_CONTACT_ADDRESS kContactAddress "support@rozevododu.invalid" "Where the contact button writes to.")
+setting(ROZ_TERMS_URL kTermsUrl "https://rozevododu.invalid/terms" "The terms of service.")
+setting(ROZ_PRIVACY_URL kPrivacyUrl "https://rozevododu.invalid/privacy" "The privacy policy.")
+setting(ROZ_STORE_URL kStoreUrl "https://rozevododu.invalid/store" "The game's store page, as the desktop host opens it.")
+setting(ROZ_TIME_URL_1 kTimeUrl1 "https://time1.rozevododu.invalid/now" "The first time service.")
+setting(ROZ_TIME_URL_2 kTimeUrl2 "https://time2.rozevododu.invalid/now" "The second time service.")
+setting(ROZ_TIME_URL_3 kTimeUrl3 "https://time3.rozevododu.invalid/now" "The third time service.")
+setting(ROZ_TIME_URL_4 kTimeUrl4 "https://time4.rozevododu.invalid/now" "The fourth time service.")
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/engine/core/BuildSettings.h @ONLY CONTENT
+"// Generated from settings.cmake.
+#pragma once
+
+namespace settings {
+
+@build_settings@
+}  // namespace settings
+")
