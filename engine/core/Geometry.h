@@ -49,6 +49,14 @@ struct Vec2 {
     Vec2 rotated(float radians) const { return *this * std::cos(radians) + perpendicular() * std::sin(radians); }
 };
 
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr bool operator==(const Vec3&) const = default;
+};
+
 struct Size {
     float width = 0;
     float height = 0;

@@ -21,6 +21,11 @@ void drainFrom(std::size_t mark) {
 
 }  // namespace
 
+std::weak_ptr<void> Ref::lifetime() const {
+    if (!lifeToken) lifeToken = std::make_shared<char>();
+    return lifeToken;
+}
+
 void Ref::autorelease() const { pool().push_back(this); }
 
 void Ref::destroy() const noexcept {

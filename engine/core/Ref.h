@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -24,9 +25,14 @@ public:
     int getReferenceCount() const noexcept { return referenceCount; }
 
 private:
+    template <class T>
+    friend class WeakPtr;
+
     void destroy() const noexcept;
+    std::weak_ptr<void> lifetime() const;
 
     mutable int referenceCount = 1;
+    mutable std::shared_ptr<void> lifeToken;  // made for the first WeakPtr; its end tells them all
 };
 
 /// Releases all that the calling thread has autoreleased. The director does this at the end of each step.
@@ -85,6 +91,23 @@ private:
 
     T* object = nullptr;
     const Ref* counted = nullptr;  // the same object, reached without knowing T or walking its virtual bases
+};
+
+/// Watches a counted object without keeping it alive.
+template <class T>
+class WeakPtr {
+public:
+    WeakPtr() = default;
+    WeakPtr(T* target) : object(target) {
+        if (target) lifetime = target->Ref::lifetime();
+    }
+
+    /// Null once the object has been destroyed.
+    T* get() const noexcept { return lifetime.expired() ? nullptr : object; }
+
+private:
+    T* object = nullptr;
+    std::weak_ptr<void> lifetime;
 };
 
 /// Builds a counted object and returns it autoreleased. A class with a public `bool init(args...)` is
