@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Paint.h"
+
+namespace engine {
+
+class GlPrograms;
+class GlTexture;
+struct Pixels;
+
+/// Draws in world points, in the order of the calls. Consecutive shapes with the same texture and shader go to GL as
+/// one draw call, whatever their colour and blending; those that cannot be seen are dropped.
+class Renderer {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int quads = 0;
+        /// Time spent inside GL's draw calls.
+        double glSeconds = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    // Shapes
+
+    /// A box in a node's own space, showing a part of the paint's texture.
+    void drawQuad(const Paint& paint, const Affine& world, const Rect& box, const TexCoords& part = {});
+    void fillRect(Color color, const Affine& world, const Rect& box) { drawQuad({.color = color}, world, box); }
+    /// Any four corners, in order round the shape and already in world points; a triangle repeats its last one. They
+    /// bring their own colours (`vertexColor`), so the paint's colour and blending are not used.
+    void drawQuad(const Paint& paint, const Quad& corners);
+    /// A convex polygon, likewise.
+    void drawPolygon(const Paint& paint, std::span<const Vertex> corners);
+
+    /// Runs a function of raw GL, after all that was drawn so far and before all that follows.
+    void runCommand(const std::function<void()>& command);
+
+    // Clips
+
+    /// The world rectangle that drawing is cut to, if any. Setting one replaces the last; restore that afterwards.
+    const std::optional<Rect>& getScissor() const { return scissor; }
+    void setScissor(const std::optional<Rect>& world);
+
+    /// Draws `content` only where `shape` draws pixels more opaque than the threshold, or only elsewhere. Calls nest.
+    void drawMasked(const std::function<void()>& shape, float alphaThreshold, bool inverted,
+                    const std::function<void()>& content);
+
+    // The frame
+
+    /// Whether any of a box in a node's own space can be seen.
+    bool isInView(const Affine& world, const Rect& box) const { return view.intersects(world.apply(box)); }
+    /// Pixels of the real surface for each world point.
+    float getPixelsPerPoint() const { return pixelsPerPoint; }
+    /// The nearest corner of such a pixel.
+    Vec2 snapToPixel(Vec2 world) const;
+    /// Those of the frame being drawn, or else of the last one.
+    const Stats& getStats() const { return stats; }
+
+    /// For the display: clears the surface, and shows a world of that size in the viewport (pixels, from bottom left).
+    void beginFrame(const Rect& viewportPixels, Size world);
+    void endFrame();
+    /// For textures: hands premultiplied pixels to GL.
+    std::unique_ptr<GlTexture> upload(const Pixels& pixels);
+
+private:
+    /// What the quads of one draw call have in common.
+    struct BatchState {
+        const Texture* texture = nullptr;
+        const Shader* shader = nullptr;
+        unsigned shaderVersion = 0;
+        bool opaque = false;
+
+        bool operator==(const BatchState&) const = default;
+    };
+
+    /// The masks that are in force, one stencil bit each, and the value that a pixel must have in them to be drawn.
+    struct Masks {
+        unsigned bits = 0;
+        unsigned wanted = 0;
+    };
+
+    bool isInView(const Quad& corners) const;
+    void beginBatch(const BatchState& state);
+    void flush();
+    void applyScissor() const;
+    void applyMasks() const;
+    void bindBuffers() const;
+
+    std::unique_ptr<GlPrograms> programs;
+    /// Textures watch this, to know whether their context is still there.
+    std::shared_ptr<void> contextToken;
+    std::array<unsigned, 2> buffers{};
+
+    std::vector<Quad> quads;
+    std::optional<BatchState> batch;
+    RefPtr<Texture> batchTexture;
+    RefPtr<Shader> batchShader;
+
+    Rect viewport;
+    Size worldSize;
+    float pixelsPerPoint = 1;
+    /// What can be seen: the world, cut by the scissor.
+    Rect view;
+    std::optional<Rect> scissor;
+    Masks masks;
+    /// Set while the shape of a mask is drawn.
+    std::optional<float> maskThreshold;
+    Stats stats;
+};
+
+}  // namespace engine
