@@ -11,9 +11,9 @@ std::atomic<Bridge*> hostBridge = nullptr;
 
 void setBridge(Bridge* bridge) { hostBridge = bridge; }
 
-JavaValue callBridge(const JavaCall& call) {
+std::optional<JavaValue> callBridge(const JavaCall& call) {
     Bridge* bridge = hostBridge;
-    return bridge ? bridge->call(call) : JavaValue();
+    return bridge ? bridge->call(call) : std::nullopt;
 }
 
 }  // namespace engine
