@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class SkeletonData;
+
+/// The armature files that the game has added, and the skeletons that were made straight from files. Whatever it
+/// drops lives on in the animations that use it.
+class AnimationCache {
+public:
+    /// Makes the armature of a file available under its name. False for a bad file; adding one twice reads it once.
+    bool addArmatureFile(const std::string& file);
+    void removeArmatureFile(const std::string& file);
+    SkeletonData* findArmature(std::string_view name) const;
+
+    /// The data of a ".json" skeleton at a scale, read on first use. Null for a bad file.
+    SkeletonData* getSkeleton(const std::string& jsonFile, const std::string& atlasFile, float scale);
+
+private:
+    std::map<std::string, RefPtr<SkeletonData>> armaturesByFile;
+    std::map<std::string, RefPtr<SkeletonData>> skeletonsByFile;
+};
+
+AnimationCache& animationCache();
+
+}  // namespace engine

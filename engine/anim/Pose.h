@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/AnimationDocument.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+/// Leads from the space of something that is placed to the space that it is placed in.
+inline Affine transformOf(const Placement& at) {
+    return Affine::placement({at.x, at.y}, -at.rotation, at.scaleX, at.scaleY);
+}
+
+/// Where every part of a document is, and what it shows, at one moment.
+class Pose {
+public:
+    struct SlotState {
+        Tint tint{};
+        int picture = kNoIndex;
+
+        bool isShown() const { return picture != kNoIndex && tint[3] > 0; }
+    };
+
+    /// Takes the pose of a clip at a time; what the clip has no keys for, or all with no clip, is as set up.
+    void sample(const AnimationDocument& document, const Clip* clip, float time);
+
+    /// Pulls this pose back towards an earlier one, wholly so at `weight` 1. Only what both show is blended: the
+    /// shards of a burst must not be dimmed and dragged by a clip in which they were hidden.
+    void blendFrom(const AnimationDocument& document, const Pose& earlier, float weight);
+
+    /// The space of every bone, in the order of the document.
+    void placeBones(const AnimationDocument& document, std::vector<Affine>& spaces) const;
+
+    std::vector<Placement> bones;
+    std::vector<SlotState> slots;
+
+private:
+    void apply(const Track& track, float time);
+    std::vector<bool> shownBones(const AnimationDocument& document) const;
+};
+
+}  // namespace engine
