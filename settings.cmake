@@ -8,7 +8,7 @@ macro(setting name constant default description)
 endmacro()
 
 setting(ROZ_APP_VERSION kAppVersion "${PROJECT_VERSION}" "The version that the desktop host reports.")
-setting(ROZ_DATA_KEY kDataKey "rozevododu-placeholder-key" "Enciphers configuration and saves; changing it orphans old saves.")
+setting(ROZ_DATA_KEY kDataKey "ROZevododu" "Enciphers configuration and saves; changing it orphans old saves.")
 setting(ROZ_TEXTURE_KEY kTextureKey "524f5a65766f646f6475546578747572" "Enciphers .pvr.z pictures: 32 hexadecimal digits.")
 setting(ROZ_CONTACT_ADDRESS kContactAddress "support@rozevododu.invalid" "Where the contact button writes to.")
 setting(ROZ_TERMS_URL kTermsUrl "https://rozevododu.invalid/terms" "The terms of service.")

@@ -10,8 +10,8 @@ class Node;
 
 namespace game {
 
-class Record;
-class RecordWriter;
+class CfgValue;
+class CfgWriter;
 
 /// A point of a room, in pixels of the 1620 x 2880 resolution.
 struct RoomPoint {
@@ -19,8 +19,8 @@ struct RoomPoint {
     /// The height is measured from the bottom of the screen rather than of the room.
     bool fromScreenBottom = false;
 
-    static RoomPoint read(Record record);
-    void write(RecordWriter& record) const;
+    static RoomPoint read(CfgValue record);
+    void write(CfgWriter& record) const;
     /// In design units. Without a parent there is no telling where the screen's bottom is.
     Vec2 within(const Node* parent) const;
 };

@@ -37,13 +37,13 @@ public:
     /// The packer: loads the sources in ConfigDev/ and writes the archive and the packages into the writable folder.
     /// False when a file could not be written.
     bool encrypt();
-    /// On after `encrypt`: levels and rooms then come from their sources rather than from the packages.
+    /// The first half of `encrypt`: turns development mode on and loads the sources. Returns the archive's record.
+    VLDictionary* loadSources();
+    /// In development mode levels and rooms come from their sources rather than from the packages.
     bool isDevelopMode() const { return developMode; }
 
     int getTotalLevelNum() const { return kGameTotalLevelNum; }
     LevelCfg* getLevelCfg(int id);
-    /// For tools and tests: from now on this level stands in for the packaged one of its id, in both plans.
-    void substituteLevelCfg(LevelCfg* level);
     RoomCfg* getRoomCfg(int id);
 
     const CfgList<IAPProductCfg>& getAllIAPProductCfgArray() const { return products; }
@@ -91,7 +91,6 @@ private:
     bool developMode = false;
     CfgMap<int, LevelCfg> levels;
     CfgMap<int, LevelCfg> levelsB;
-    CfgList<LevelCfg> substitutes;
     CfgMap<int, RoomCfg> rooms;
     CfgMap<BoostID, PropCfg> props;
     CfgMap<BoostID, PropCfg> propsB;

@@ -1,0 +1,168 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "game/config/CfgValue.h"
+#include "game/config/ConfigFiles.h"
+#include "game/config/DataConfig.h"
+#include "vantrel2d/value/VLJson.h"
+#include "vantrel2d/value/VLKeyedArchiver.h"
+#include "vantrel2d/value/VLPlistHelper.h"
+
+namespace game {
+
+namespace {
+
+struct TableSource {
+    const char* key;
+    const char* path;
+};
+
+constexpr std::array kTableSources{
+    TableSource{"iap", configfiles::kProductsSource},
+    TableSource{"score", configfiles::kScoreSource},
+    TableSource{"props", configfiles::kBoostersSource},
+    TableSource{"props_b", configfiles::kBoostersBSource},
+    TableSource{"DailyBonus", configfiles::kDailyBonusSource},
+    TableSource{"RouletteBonus", configfiles::kRouletteSource},
+    TableSource{"Career", configfiles::kCareerSource},
+    TableSource{"PlayOn", configfiles::kPlayOnSource},
+};
+
+/// A numbered series of records that is packed so many to a file.
+struct Series {
+    const char* noun;
+    int total;
+    int perPackage;
+    const char* folder;
+    std::string (*packageName)(int number);
+    VLDictionary* (*readSource)(int id);
+};
+
+VLDictionary* readJsonRecord(const std::string& path) {
+    const VLJsonObject* root = VLJson::parseFile(path);
+    return root ? root->dictionaryValue() : nullptr;
+}
+
+bool writeArchive(const VLDictionary* record, const std::string& path) {
+    return VLKeyedArchiver::archiveDictionaryToFile(record, path, kGameEncryptKey);
+}
+
+bool writePackage(const Series& series, int number, const std::string& folder) {
+    const PoolScope pool;
+    CfgWriter package;
+    for (int id = (number - 1) * series.perPackage + 1; id <= std::min(number * series.perPackage, series.total);
+         ++id) {
+        VLDictionary* record = series.readSource(id);
+        if (!record || record->empty()) {
+            logLine(format("Warning: %s %d cfg is empty, package failed!", series.noun, id));
+            continue;
+        }
+        record->removeObjectForKey("ID");
+        package.record(CfgWriter::key(id), record);
+    }
+    return package.done()->empty() || writeArchive(package.done(), folder + series.packageName(number));
+}
+
+bool writePackages(const Series& series) {
+    const std::string folder = files::writablePath() + series.folder;
+    bool written = files::createFolders(folder);
+    for (int number = 1; (number - 1) * series.perPackage < series.total; ++number) {
+        written &= writePackage(series, number, folder);
+    }
+    if (written) logLine(format("archived level package: %s", folder.c_str()));
+    return written;
+}
+
+/// What stands between "Level_" and ".json" in a file's name.
+std::string levelIDText(const std::string& fileName) {
+    constexpr std::string_view kPrefix = "Level_";
+    const auto prefix = fileName.find(kPrefix);
+    if (prefix == std::string::npos) return {};
+    const std::string rest = fileName.substr(prefix + kPrefix.size());
+    return rest.substr(0, rest.find(".json"));
+}
+
+VLDictionary* collectPlanBLevels(const std::string& folder) {
+    CfgWriter package;
+    for (const std::string& name : files::list(folder)) {
+        const std::string path = folder + (folder.ends_with('/') ? "" : "/") + name;
+        VLDictionary* record = readJsonRecord(path);
+        if (!record || record->empty()) continue;
+        const std::string idText = levelIDText(name);
+        if (idText.empty()) {
+            logLine(format("Package PlanB levels Error: cannot find levelID! file: %s", path.c_str()));
+            continue;
+        }
+        const int id = keyNumber(idText);
+        logLine(format("PlanB File: %s, LevelIDStr: %s, LevelID: %d", path.c_str(), idText.c_str(), id));
+        package.record(CfgWriter::key(id), record);
+    }
+    return package.doneOrNullIfEmpty();
+}
+
+bool writePlanBPackage() {
+    const std::string sources = files::fullPath(configfiles::kLevelSourcesB);
+    const VLDictionary* package = sources.empty() ? nullptr : collectPlanBLevels(sources);
+    if (!package) return true;
+    const std::string path = files::writablePath() + configfiles::kPackedLevelFolder + configfiles::kLevelPackageB;
+    if (!writeArchive(package, path)) return false;
+    logLine(format("archived level package B num: %ld, file: %s", package->count(), path.c_str()));
+    return true;
+}
+
+}  // namespace
+
+VLDictionary* DataConfig::parseLevelDicFromSingleFile(int id) { return readJsonRecord(configfiles::levelSource(id)); }
+
+VLDictionary* DataConfig::parseLevelDicFromSingleFileForPlanB(int id) {
+    return readJsonRecord(configfiles::levelSourceB(id));
+}
+
+VLDictionary* DataConfig::parseRoomDicFromSingleFile(int id) { return readJsonRecord(configfiles::roomSource(id)); }
+
+VLDictionary* DataConfig::loadSources() {
+    developMode = true;
+    parseGuideConfig();
+    parseGuideConfig_B();
+    parseScenarioConfig();
+
+    auto* archive = make<VLDictionary>();
+    for (const auto& [key, path] : kTableSources) {
+        archive->setObjectForKey(VLPlistHelper::createDictionaryWithPlist(path), key);
+    }
+    if (const VLJsonObject* boxes = VLJson::parseFile(configfiles::kMonthlyBonusSource)) {
+        archive->setObjectForKey(boxes->arrayValue(), "MonthlyBonus");
+    }
+    parseArchive(archive);
+    return archive;
+}
+
+bool DataConfig::encrypt() {
+    bool written = packageConfig(loadSources());
+    written &= packageLevelConfig();
+    written &= packageRoomConfig();
+    return written;
+}
+
+bool DataConfig::packageConfig(VLDictionary* archive) {
+    const std::string path = files::writablePath() + configfiles::kArchive;
+    if (!writeArchive(archive, path)) return false;
+    logLine(format("archived config file: %s", path.c_str()));
+    return true;
+}
+
+bool DataConfig::packageLevelConfig() {
+    const bool planAWritten =
+        writePackages({"Level", kGameTotalLevelNum, kGameLevelNumPerBinFile, configfiles::kPackedLevelFolder,
+                       configfiles::levelPackage, parseLevelDicFromSingleFile});
+    return writePlanBPackage() && planAWritten;
+}
+
+bool DataConfig::packageRoomConfig() {
+    return writePackages({"Room", kGameTotalRoomNum, kGameRoomNumPerBinFile, configfiles::kPackedRoomFolder,
+                          configfiles::roomPackage, parseRoomDicFromSingleFile});
+}
+
+}  // namespace game
