@@ -19,6 +19,19 @@ setting(ROZ_TIME_URL_2 kTimeUrl2 "https://time2.rozevododu.invalid/now" "The sec
 setting(ROZ_TIME_URL_3 kTimeUrl3 "https://time3.rozevododu.invalid/now" "The third time service.")
 setting(ROZ_TIME_URL_4 kTimeUrl4 "https://time4.rozevododu.invalid/now" "The fourth time service.")
 
+# The accounts with which the Java side registers the app at outside services.
+setting(ROZ_APP_ID kAppID "invalid.rozevododu.game" "The game's own application id.")
+setting(ROZ_UMENG_KEY kUmengKey "000000000000000000000000" "The second analytics service's key: 24 hexadecimal digits.")
+setting(ROZ_TA_APP_ID kTAAppID "00000000000000000000000000000000" "The event analytics' app id: 32 hexadecimal digits.")
+setting(ROZ_TA_SERVER_URL kTAServerUrl "https://analytics.rozevododu.invalid" "The event analytics' server.")
+setting(ROZ_ADMOB_APP_ID kAdmobAppID "ca-app-pub-0000000000000000~0000000000" "The AdMob application id.")
+setting(ROZ_ADMOB_INTERSTITIAL_ID kAdmobInterstitialID "ca-app-pub-0000000000000000/0000000001" "The interstitial ad unit.")
+setting(ROZ_ADMOB_VIDEO_ID kAdmobVideoID "ca-app-pub-0000000000000000/0000000002" "The rewarded video ad unit.")
+setting(ROZ_ADMOB_VIDEO_ID_HIGH kAdmobVideoIDHigh "" "A video ad unit with a higher floor price, if any.")
+setting(ROZ_ADMOB_VIDEO_ID_EXTRA kAdmobVideoIDExtra "ca-app-pub-0000000000000000/0000000003" "A further video ad unit.")
+setting(ROZ_ADMOB_BANNER_ID kAdmobBannerID "" "The banner ad unit, if any.")
+setting(ROZ_IRONSOURCE_APP_KEY kAdIronSourceAppKey "000000000" "The IronSource app key: 9 digits.")
+
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/engine/core/BuildSettings.h @ONLY CONTENT
 "// Generated from settings.cmake.
 #pragma once

@@ -25,4 +25,9 @@ inline constexpr int kCoolTimeForVideoPig = 300;
 inline constexpr int kBeginLevelVideoPreBoosterForNormalUser = 15;
 inline constexpr int kBeginLevelVideoPreBoosterForVipUser = 15;
 
+/// Players who began before this version are offered videos from the first level on.
+inline constexpr const char* kVersionWithVideoGate = "1.31.0";
+/// Players who began before this version stay on plan A, and keep the boosters that the older rule unlocked.
+inline constexpr const char* kVersionWithTwoPlans = "1.46.0";
+
 }  // namespace game

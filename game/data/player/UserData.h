@@ -36,7 +36,6 @@ enum class TACoinBonus;
 class UserData : public StoredRecord {
 public:
     UserData();
-    ~UserData() override;
 
     // The records within; none is ever null.
 
