@@ -8,7 +8,7 @@
 namespace engine::device {
 namespace {
 
-constexpr char kJavaClass[] = "Engine/Device";
+constexpr char kJavaClass[] = "Engine/Host";
 
 using enum Language;
 constexpr std::pair<std::string_view, Language> kLanguages[] = {

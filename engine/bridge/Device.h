@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// What the engine itself asks of the host, through static methods of the Java class "Engine/Device".
+/// What the engine itself asks of the host, through static methods of the Java class "Engine/Host".
 namespace engine::device {
 
 /// The languages that the engine tells apart.
