@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/config/CellShapes.h"
 #include "game/config/elements/ElementCfgs.h"
 
 namespace game {
@@ -9,14 +10,6 @@ namespace game {
 namespace {
 
 constexpr int kBulbsInTwoCells = 3;
-
-std::vector<Cell> rectangle(Cell topLeft, int rows, int cols) {
-    std::vector<Cell> cells;
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col) cells.push_back({topLeft.row + row, topLeft.col + col});
-    }
-    return cells;
-}
 
 }  // namespace
 
@@ -28,9 +21,9 @@ std::vector<Cell> IceStickCfg::getOccupiedTiles() const {
     const int length = multiples * getAspectRatio(aspect);
     switch (rotate) {
         case IceStickRotate::None:
-        case IceStickRotate::Half: return rectangle({row, col}, length, multiples);
+        case IceStickRotate::Half: return rectangleCells({row, col}, length, multiples);
         case IceStickRotate::Quarter:
-        case IceStickRotate::ThreeQuarters: return rectangle({row, col}, multiples, length);
+        case IceStickRotate::ThreeQuarters: return rectangleCells({row, col}, multiples, length);
     }
     return {};
 }
@@ -40,16 +33,16 @@ std::vector<Cell> LouversCfg::getOccupiedTiles() const {
     if (direction < Direction::Up || direction > Direction::Right) return {};
     std::vector<Cell> cells;
     for (int step = 0; step < std::max(layer1Length, layer2Length); ++step) {
-        cells.push_back({row + step * rowStep(direction), col + step * colStep(direction)});
+        cells.push_back(stepFrom({row, col}, direction, step));
     }
     return cells;
 }
 
-std::vector<Cell> PicnicCfg::getOccupiedTiles() const { return rectangle({row, col}, picnicHeight, picnicWidth); }
+std::vector<Cell> PicnicCfg::getOccupiedTiles() const { return rectangleCells({row, col}, picnicHeight, picnicWidth); }
 
 std::vector<Cell> LampsCfg::getOccupiedTiles() const {
     const int length = bulbCount == kBulbsInTwoCells ? 2 : 3;
-    return isVertical ? rectangle({row, col}, length, 1) : rectangle({row, col}, 1, length);
+    return isVertical ? rectangleCells({row, col}, length, 1) : rectangleCells({row, col}, 1, length);
 }
 
 std::vector<Cell> BlockCfg::getOccupiedTiles() const {

@@ -12,7 +12,6 @@ class ConditionCfg;
 class CheckpointData : public Ref {
 public:
     explicit CheckpointData(const CheckpointCfg* cfg = nullptr);
-    ~CheckpointData() override;
     /// Copies all but the ends, which the page sets.
     void initWithCfg(const CheckpointCfg* cfg);
 

@@ -21,7 +21,6 @@ class GameData : public Ref {
 public:
     /// The analytics event may be null.
     explicit GameData(LevelData* record, TAEventLevel* attempt = nullptr);
-    ~GameData() override;
     void initWithLevelData(LevelData* record, TAEventLevel* attempt);
 
     LevelData* getLevelData() const { return levelData.get(); }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "game/config/GamePagePos.h"
 #include "game/data/level/CheckpointData.h"
@@ -100,6 +101,7 @@ public:
     void setSpecialRepairData(SpecialRepairData* value) { specialRepairData = value; }
 
 private:
+    std::vector<ElementColor> listColors() const;
     void prepareMainLayer(ElementsLayerData& layer, const ElementsLayerCfg& cfg);
     void buildCheckpoints(const GamePageCfg& cfg);
     bool moveWindow(int index, bool refreshRoutes);

@@ -10,7 +10,6 @@ class RoleCfg;
 class RoleData : public Ref {
 public:
     explicit RoleData(RoleCfg* cfg = nullptr);
-    ~RoleData() override;
     void initWithCfg(RoleCfg* cfg);
 
     RoleCfg* getRoleCfg() const { return roleCfg.get(); }

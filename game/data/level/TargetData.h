@@ -12,7 +12,6 @@ class TargetCfg;
 class TargetData : public Ref {
 public:
     explicit TargetData(TargetCfg* cfg = nullptr);
-    ~TargetData() override;
 
     TargetItemData* getTargetItem(TargetCollectType type) const;
     const std::map<TargetCollectType, RefPtr<TargetItemData>>& getAllTargetItems() const { return items; }

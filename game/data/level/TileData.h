@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/Prelude.h"
+#include "game/config/CellShapes.h"
 #include "game/config/Direction.h"
 #include "game/config/GameKey.h"
 #include "game/config/TileType.h"
@@ -25,7 +26,7 @@ public:
     bool isHole() const { return tileType == TileType::Hole; }
 
     /// The neighbour against the in-direction. Portals play no part.
-    Cell getDirectRepairFrom() const { return {row - rowStep(inDirection), col - colStep(inDirection)}; }
+    Cell getDirectRepairFrom() const { return stepFrom(getCell(), inDirection, -1); }
     /// A colour drawn by the tile's own weights.
     ElementColor randomCandyColor() const { return drawColor(candyColors); }
 

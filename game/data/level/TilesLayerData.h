@@ -39,6 +39,8 @@ public:
 
 private:
     void linkTile(const TileCfg& cfg);
+    TileData* nextOnBelt(const TileData& tile) const;
+    void buildBelts();
     void buildBeltFrom(const TileData& first);
     void refreshMinorRepair(TileData& tile);
 

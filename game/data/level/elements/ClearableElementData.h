@@ -14,6 +14,8 @@ namespace game {
 inline constexpr Abilities kHitDirectly{.canClear = true};
 /// The abilities of a fixed obstacle that neighbouring matches hit too.
 inline constexpr Abilities kHitByNearMatch{.canClear = true, .canClearByNearMatch = true};
+/// The abilities of a piece that falls, swaps and matches.
+inline constexpr Abilities kLooseMatching{.canMove = true, .canExchange = true, .canClear = true, .canBeMatched = true};
 
 /// An element that can be hit, with what is known about the hit that it is taking.
 class ClearableElementData : public ElementData {
@@ -22,7 +24,7 @@ public:
     static constexpr int kNoGroup = -1;
 
     /// The element whose clear reached this one, or null.
-    ClearableElementData* getClearByElementData() const { return clearBy.element.get(); }
+    ClearableElementData* getClearByElementData() const { return clearBy.get(); }
     void setClearByElementData(ClearableElementData* clearer);
     /// Whether both were reached by one and the same match group.
     bool isSameClearGroupID(const ClearableElementData* other) const;
@@ -62,12 +64,14 @@ protected:
 private:
     /// A clearer is kept alive, unless it keeps this element alive: two elements that hit each other would never die.
     struct Clearer {
-        WeakPtr<ClearableElementData> element;
-        RefPtr<ClearableElementData> hold;
+        RefPtr<ClearableElementData> held;
+        WeakPtr<ClearableElementData> watched;
+
+        ClearableElementData* get() const { return held ? held.get() : watched.get(); }
     };
 
     Clearer linkTo(ClearableElementData* clearer) const;
-    bool keepsAlive(const ClearableElementData* other) const;
+    bool keepsAlive(const ClearableElementData* other, std::vector<const ClearableElementData*>& visited) const;
 
     Clearer clearBy;
     std::vector<Clearer> fullScreenClearers;

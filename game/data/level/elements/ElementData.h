@@ -141,6 +141,11 @@ protected:
     explicit ElementData(ElementType type, Abilities able = {}, Family base = Family::Fixed)
         : kind(type), family(base), abilities(able), elementType(type) {}
 
+    static TargetCollectType countsIf(bool ready, TargetCollectType type) {
+        return ready ? type : TargetCollectType::None;
+    }
+    static std::string targetFrameName(TargetCollectType type);
+
 private:
     const ElementType kind;  // The record's class, whatever its configuration calls it.
     const Family family;

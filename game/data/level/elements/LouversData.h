@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/config/Direction.h"
 #include "game/config/ElementShapes.h"
 #include "game/data/level/elements/ClearableElementData.h"
 
@@ -36,6 +37,8 @@ public:
     explicit LouversData(const LouversCfg* cfg = nullptr);
     void initWithCfg(const LouversCfg* cfg);
 
+    /// The way that it runs from its anchor; None for an unknown type.
+    Direction getDirection() const;
     /// The covered cells from the anchor outwards.
     std::vector<Cell> getCoverdTiles() const;
     bool isCoverd(int cellRow, int cellCol) const;
