@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,7 +59,6 @@ private:
     /// Particles that are due and not yet born.
     float owed = 0;
     std::optional<Vec2> lastOrigin;
-    uint32_t randomState = 0;
 };
 
 }  // namespace engine

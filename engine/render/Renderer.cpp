@@ -1,0 +1,224 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/GlObjects.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+/// As many as 16-bit indices can reach.
+constexpr size_t kMaxQuads = 65536 / 4;
+constexpr unsigned kAllStencilBits = 0xFF;
+
+std::vector<GLushort> quadIndices() {
+    std::vector<GLushort> indices;
+    for (size_t quad = 0; quad < kMaxQuads; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    return indices;
+}
+
+void describeAttribute(VertexAttribute attribute, int count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void setEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+
+void setColorWrites(bool enabled) { glColorMask(enabled, enabled, enabled, enabled); }
+
+bool coversWhatIsBehind(const Paint& paint, const Quad& corners) {
+    if (paint.shader || (paint.texture && !paint.texture->isOpaque())) return false;
+    return std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+}  // namespace
+
+Renderer::Renderer() : programs(std::make_unique<GlPrograms>()), contextToken(std::make_shared<bool>()) {
+    glGenBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
+    bindBuffers();
+    const auto indices = quadIndices();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<GlTexture> Renderer::upload(const Pixels& pixels) {
+    return std::make_unique<GlTexture>(pixels, contextToken);
+}
+
+void Renderer::bindBuffers() const {
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    describeAttribute(kPositionAttribute, 2, GL_FLOAT, offsetof(Vertex, position));
+    describeAttribute(kTexCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, texCoord));
+    describeAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// The frame
+
+void Renderer::beginFrame(const Rect& viewportPixels, Size world) {
+    viewport = viewportPixels;
+    worldSize = world;
+    pixelsPerPoint = viewport.size.width / world.width;
+    stats = {};
+    programs->setWorldSize(world);
+    setScissor(std::nullopt);
+    glViewport(static_cast<GLint>(viewport.minX()), static_cast<GLint>(viewport.minY()),
+               static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::endFrame() { flush(); }
+
+Vec2 Renderer::snapToPixel(Vec2 world) const {
+    const Vec2 density(pixelsPerPoint, viewport.size.height / worldSize.height);
+    return {std::round(world.x * density.x) / density.x, std::round(world.y * density.y) / density.y};
+}
+
+// Shapes
+
+void Renderer::drawQuad(const Paint& paint, const Affine& world, const Rect& box, const TexCoords& part) {
+    if (paint.color.a == 0 && !maskThreshold) return;
+    const Color color = vertexColor(paint.color, paint.blend);
+    const Vec2 corner = world.apply(box.origin);
+    const Vec2 across = Vec2(world.a, world.b) * box.size.width;
+    const Vec2 up = Vec2(world.c, world.d) * box.size.height;
+    drawQuad(paint, {{{corner, {part.left, part.bottom}, color},
+                      {corner + across, {part.right, part.bottom}, color},
+                      {corner + across + up, {part.right, part.top}, color},
+                      {corner + up, {part.left, part.top}, color}}});
+}
+
+void Renderer::drawQuad(const Paint& paint, const Quad& corners) {
+    if (!isInView(corners)) return;
+    const BatchState state{paint.texture, paint.shader, paint.shader ? paint.shader->getVersion() : 0,
+                           coversWhatIsBehind(paint, corners)};
+    if (batch != state || quads.size() == kMaxQuads) {
+        flush();
+        batchTexture = paint.texture;
+        batchShader = paint.shader;
+        beginBatch(state);
+    }
+    quads.push_back(corners);
+}
+
+void Renderer::drawPolygon(const Paint& paint, std::span<const Vertex> corners) {
+    for (size_t i = 1; i + 1 < corners.size(); i += 2) {
+        drawQuad(paint, {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]});
+    }
+}
+
+bool Renderer::isInView(const Quad& corners) const {
+    const auto [a, b, c, d] = corners;
+    const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x, d.position.x});
+    const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y, d.position.y});
+    return left < right && bottom < top && right > view.minX() && left < view.maxX() && top > view.minY() &&
+           bottom < view.maxY();
+}
+
+void Renderer::runCommand(const std::function<void()>& command) {
+    flush();
+    command();
+    bindBuffers();
+}
+
+// The program is set up now and not at the end, because the shader's values may change before the batch is drawn.
+void Renderer::beginBatch(const BatchState& state) {
+    batch = state;
+    setEnabled(GL_BLEND, !state.opaque);
+    if (maskThreshold && state.texture && *maskThreshold < 1) {
+        programs->useAlphaTest(*maskThreshold);
+    } else if (maskThreshold || !(state.shader || state.texture)) {
+        programs->useSolid();
+    } else if (state.shader) {
+        programs->use(*state.shader);
+    } else {
+        programs->useTextured();
+    }
+}
+
+void Renderer::flush() {
+    if (!std::exchange(batch, std::nullopt)) return;
+    const auto start = std::chrono::steady_clock::now();
+    const GlTexture* texture = batchTexture ? batchTexture->getGlTexture() : nullptr;
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->getName() : 0);
+    glBufferData(GL_ARRAY_BUFFER, std::span(quads).size_bytes(), quads.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+    stats.glSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stats.drawCalls += 1;
+    stats.quads += static_cast<int>(quads.size());
+    quads.clear();
+    batchTexture.reset();
+    batchShader.reset();
+}
+
+// Clips
+
+void Renderer::setScissor(const std::optional<Rect>& world) {
+    flush();
+    scissor = world;
+    view = Rect({}, worldSize);
+    if (scissor) view = view.intersection(*scissor);
+    applyScissor();
+}
+
+void Renderer::applyScissor() const {
+    setEnabled(GL_SCISSOR_TEST, scissor.has_value());
+    if (!scissor) return;
+    const auto column = [this](float x) { return std::lround(viewport.minX() + x * pixelsPerPoint); };
+    const auto row = [this](float y) {
+        return std::lround(viewport.minY() + y / worldSize.height * viewport.size.height);
+    };
+    glScissor(column(view.minX()), row(view.minY()), column(view.maxX()) - column(view.minX()),
+              row(view.maxY()) - row(view.minY()));
+}
+
+void Renderer::drawMasked(const std::function<void()>& shape, float alphaThreshold, bool inverted,
+                          const std::function<void()>& content) {
+    // Inside the shape of another mask, or with no bit left, there is nothing to clip with.
+    if (maskThreshold || masks.bits == kAllStencilBits) return content();
+    flush();
+    const Masks outer = masks;
+    const unsigned bit = outer.bits + 1;
+
+    glStencilMask(kAllStencilBits & ~outer.bits);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    setColorWrites(false);
+    maskThreshold = alphaThreshold;
+    shape();
+    flush();
+    maskThreshold.reset();
+    setColorWrites(true);
+
+    masks = {outer.bits | bit, inverted ? outer.wanted : outer.wanted | bit};
+    applyMasks();
+    content();
+    flush();
+    masks = outer;
+    applyMasks();
+}
+
+void Renderer::applyMasks() const {
+    setEnabled(GL_STENCIL_TEST, masks.bits != 0);
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(masks.wanted), masks.bits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+}  // namespace engine

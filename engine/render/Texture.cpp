@@ -1,0 +1,24 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Display.h"
+#include "engine/render/GlObjects.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Surface.h"
+
+namespace engine {
+
+Texture::Texture(Pixels pixels, std::string cacheKey)
+    : width(pixels.width),
+      height(pixels.height),
+      pixelsPerPoint(display().getContentScale()),
+      opaque(pixels.isOpaque()),
+      key(std::move(cacheKey)) {
+    Surface* surface = Surface::current();
+    if (!surface || pixels.bytes.empty()) return;
+    if (!opaque) pixels.premultiply();
+    uploaded = surface->getRenderer().upload(pixels);
+}
+
+Texture::~Texture() = default;
+
+}  // namespace engine
