@@ -10,10 +10,10 @@
 
 namespace engine {
 
-class Letter;
 class TextPicture;
 class Typeface;
 struct TextLayout;
+struct TextPiece;
 
 /// A UTF-8 text in any script, anchored at its centre. Its content size is right after every change. All lengths are
 /// points. It is drawn as one picture, made for the pixels that it covers on screen; the node's colour tints all of it.
@@ -86,12 +86,17 @@ private:
         changed.*field = value;
         setFormat(changed);
     }
+    template <class T>
+    void change(T TextInk::*field, T value) {
+        TextInk changed = ink;
+        changed.*field = value;
+        setInk(changed);
+    }
     void setInk(const TextInk& value);
     void layOut();
-    void makeLetters();
     void placeLetters();
     void dropLetters();
-    void drawLetters(Renderer& renderer, const Affine& world);
+    void drawPiece(Renderer& renderer, const Affine& world, const TextPiece& piece) const;
 
     std::string text;
     std::u32string characters;
@@ -103,7 +108,7 @@ private:
     /// Made when it is first drawn, and dropped by every change.
     std::unique_ptr<TextPicture> picture;
     /// By character index; empty until a letter is asked for.
-    std::vector<RefPtr<Letter>> letters;
+    std::vector<RefPtr<Sprite>> letters;
 };
 
 }  // namespace engine
