@@ -28,7 +28,7 @@ endif()
 
 if(ROZ_LENIENT_LINK)
     add_compile_options(-Wno-maybe-uninitialized)
-    add_link_options(-no-pie LINKER:--warn-unresolved-symbols)
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie> LINKER:--warn-unresolved-symbols)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+/// What the game takes from the machine and the command line. Whatever is wrong is thrown as one clear line.
+namespace host {
+
+/// "rozevododu" in the user's XDG data folder.
+std::string defaultSaveFolder();
+/// The locale for messages, such as "de_DE.UTF-8".
+std::string systemLocale();
+/// Reads "720x1280". The game is laid out for portrait screens only.
+engine::Size parseFrameSize(const std::string& text);
+/// Makes sure that the baked assets and the configuration archive are where the game will look.
+void requireAssets();
+
+/// Makes the save folder and keeps other running copies out of it for as long as it lives.
+class SaveFolderLock {
+public:
+    explicit SaveFolderLock(const std::string& folder);
+    ~SaveFolderLock();
+    SaveFolderLock(const SaveFolderLock&) = delete;
+    SaveFolderLock& operator=(const SaveFolderLock&) = delete;
+
+private:
+    int descriptor;
+};
+
+}  // namespace host
