@@ -18,6 +18,9 @@ struct Plan {
     std::vector<Job> jobs;
 };
 
+/// The work of writing one file whose bytes are already known.
+Work verbatim(const std::string& path, const std::string& bytes);
+
 /// Sheets, loose pictures and bitmap fonts.
 void planPictures(Plan& plan);
 void planTexts(Plan& plan);
