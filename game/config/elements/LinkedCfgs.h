@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// A tie whose ribbons wall in the linked cells.
+/// A tie that is linked to the ties in neighbouring cells and goes together with them.
 class TieCfg : public ElementCfg {
 public:
     int getTieLevel() const { return tieLevel; }
@@ -40,7 +40,7 @@ private:
     TilePosList line;
 };
 
-/// A crystal that releases candies of its colour onto its target cells.
+/// A crystal that gives its colour to the candies in its target cells.
 class CrystalCfg : public ElementCfg {
 public:
     CandyEffect getEffectType() const { return effectType; }

@@ -76,7 +76,7 @@ private:
     int bottleLevel = 1;
 };
 
-/// A compass that steps across the board in its direction.
+/// A compass, which takes hits only along the line of its needle.
 class CompassCfg : public ElementCfg {
 public:
     int getCompassLevel() const { return compassLevel; }

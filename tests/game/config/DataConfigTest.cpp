@@ -1,0 +1,139 @@
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/TemporaryFolder.h"
+#include "game/config/ConfigFiles.h"
+#include "game/config/DataConfig.h"
+#include "game/config/GuideCfg.h"
+#include "game/config/LevelCfg.h"
+#include "game/config/PropCfg.h"
+#include "game/config/RoomCfg.h"
+#include "game/data/player/ABTestData.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/UserData.h"
+#include "tests/game/config/ConfigTest.h"
+#include "tools/gametool/Pack.h"
+
+namespace game {
+namespace {
+
+/// Sources and baked assets in temporary folders. The level with id n has n moves, or 1000 + n in plan B.
+class Store : public ConfigTest {
+protected:
+    Store() {
+        for (const int id : {1, 50, 51, 53}) source(configfiles::levelSource(id), format(R"({"ID": 9, "a": %d})", id));
+        source(configfiles::levelSourceB(50), R"({"a": 1050})");
+        source(configfiles::roomSource(11), R"({"sid": 4})");
+        source(configfiles::kBoostersSource, plist(entry("x", booster(1, 10)) + entry("y", booster(2, 20))));
+        source(configfiles::kBoostersBSource, plist(entry("x", booster(1, 11))));
+        source(configfiles::kGuides, plist(entry("x", "<key>ID</key><integer>7</integer>")));
+        files::setAssetRoot(assets.path());
+        files::setWritablePath(saves.path());
+        setPlan(ABTestLevel::PlanA);
+    }
+
+    static std::string entry(const std::string& key, const std::string& members) {
+        return "<key>" + key + "</key><dict>" + members + "</dict>";
+    }
+    static std::string plist(const std::string& members) { return "<plist><dict>" + members + "</dict></plist>"; }
+    static std::string booster(int id, int price) {
+        return format("<key>id</key><integer>%d</integer><key>price</key><integer>%d</integer>", id, price);
+    }
+    static void setPlan(ABTestLevel plan) { DataManager::currentUser()->getABTestData()->resetABTestLevel(plan); }
+
+    void source(const std::string& name, const std::string& text) {
+        files::createFolders(files::folderOf(sources + name));
+        ASSERT_TRUE(files::write(sources + name, text));
+    }
+    void packAndLoad() {
+        gametool::packConfiguration(sources, assets.path());
+        config.decrypt();
+    }
+    int movesOf(int id) {
+        const LevelCfg* level = config.getLevelCfg(id);
+        return level ? level->getMoves() : -1;
+    }
+
+    TemporaryFolder checkout, assets, saves;
+    /// A folder whose own name could be taken for that of a plan-B level.
+    const std::string sources = checkout.path() + "Level_7.json/";
+    DataConfig config;
+};
+
+TEST_F(Store, WhatIsPackedIsWhatIsLoaded) {
+    packAndLoad();
+    EXPECT_EQ(std::tuple(movesOf(1), movesOf(50), movesOf(51), movesOf(2)), std::tuple(1, 50, 51, -1));
+    EXPECT_EQ(std::pair(movesOf(0), movesOf(kGameTotalLevelNum + 1)), std::pair(-1, -1));
+    EXPECT_EQ(config.getLevelCfg(53)->getLevelID(), 53);
+    EXPECT_EQ(config.getRoomCfg(11)->getOpenScenerio(), 4);
+    EXPECT_FALSE(config.getRoomCfg(0) || config.getRoomCfg(27));
+    EXPECT_TRUE(config.getGuideCfg(GuideID::Hammer));
+    EXPECT_FALSE(config.getScoreCfg() || config.getDailyBonusCfg() || config.isDevelopMode());
+    EXPECT_EQ(files::list("Config/Levels"),
+              (std::vector<std::string>{"LevelPack1.bin", "LevelPack2.bin", "LevelPack_B.bin"}));
+}
+
+TEST_F(Store, OneReadCachesAPackageAndAMissReplacesNothing) {
+    packAndLoad();
+    const RefPtr level = config.getLevelCfg(51);
+    const RefPtr room = config.getRoomCfg(11);
+    EXPECT_FALSE(config.getLevelCfg(52) || config.getRoomCfg(12));
+    files::remove(assets.path() + "Config/Levels/LevelPack2.bin");
+    EXPECT_EQ(config.getLevelCfg(51), level.get());
+    EXPECT_EQ(config.getRoomCfg(11), room.get());
+    EXPECT_EQ(movesOf(53), 53);
+}
+
+TEST_F(Store, PlanBFallsBackToPlanA) {
+    packAndLoad();
+    const auto view = [this] {
+        return std::tuple(movesOf(50), movesOf(51), config.getPropCfg(BoostID::RandomSpecials)->getPrice(),
+                          config.getPropCfg(BoostID::SuperCake)->getPrice(), config.getAllPropCfgs().size());
+    };
+    setPlan(ABTestLevel::PlanB);
+    EXPECT_EQ(view(), std::tuple(1050, 51, 11, 20, 1u));
+    EXPECT_TRUE(config.getGuideCfg(GuideID::Hammer));
+    setPlan(ABTestLevel::Legacy);
+    EXPECT_EQ(view(), std::tuple(50, 51, 10, 20, 2u));
+}
+
+TEST_F(Store, AGarbledArchiveLeavesTheGuides) {
+    gametool::packConfiguration(sources, assets.path());
+    ASSERT_TRUE(files::write(assets.path() + "Config/Config.bin", "{}"));
+    config.decrypt();
+    EXPECT_TRUE(config.getAllPropCfgs().empty());
+    EXPECT_TRUE(config.getGuideCfg(GuideID::Hammer));
+}
+
+TEST_F(Store, DevelopmentModeReadsTheSources) {
+    files::addSearchPath(sources);
+    config.loadSources();
+    EXPECT_EQ(movesOf(50), 50);
+    EXPECT_TRUE(config.getRoomCfg(11));
+    setPlan(ABTestLevel::PlanB);
+    EXPECT_EQ(movesOf(50), 1050);
+}
+
+TEST_F(Store, AFailedWriteIsNotCalledArchived) {
+    files::addSearchPath(sources);
+    for (const char* file : {"Config.bin", "LevelPack2.bin", "LevelPack_B.bin", "RoomPack2.bin"}) {
+        files::setFailureHook(
+            [file](files::Operation, const std::string& path) { return path.find(file) != path.npos; });
+        const LogCapture log;
+        EXPECT_FALSE(config.encrypt()) << file;
+        EXPECT_EQ(log.count("archived "), 3) << "of four, with " << file << " failing";
+        EXPECT_THROW(gametool::packConfiguration(sources, assets.path()), std::runtime_error) << file;
+    }
+}
+
+TEST_F(Store, PackingRemovesStalePackagesAndRefusesGarbledSources) {
+    packAndLoad();
+    files::remove(sources + configfiles::roomSource(11));
+    EXPECT_EQ(gametool::packConfiguration(sources, assets.path()).levels, 4);
+    EXPECT_TRUE(files::list(assets.path() + "Config/Rooms").empty());
+
+    source(configfiles::levelSource(2), R"({"a": )");
+    EXPECT_THROW(gametool::packConfiguration(sources, assets.path()), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace game
