@@ -1,6 +1,7 @@
 #include "tools/bake/jobs/Ledger.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "tools/bake/Files.h"
@@ -10,6 +11,7 @@ namespace bake {
 namespace {
 
 /// The stamp, then one line of tab-separated fields for each job: its name, its key's digest and its files.
+/// A later line about a job replaces an earlier one.
 constexpr std::string_view kFileName = ".baked";
 
 }  // namespace
@@ -40,13 +42,25 @@ bool Ledger::holds(const std::string& job, const std::string& keyDigest) const {
 }
 
 void Ledger::write(const std::string& job, const std::string& keyDigest, const Outputs& outputs) {
-    Entry entry{keyDigest, {}};
-    for (const auto& [path, bytes] : outputs) {
-        writeFile(folder / path, bytes);
-        entry.files.push_back(path);
-    }
+    Entry entry;
+    for (const Output& output : outputs) entry.files.push_back(output.path);
+    // Should the run be cut short, these files count as unknown and not as what they were before.
+    record(job, entry);
+    for (const auto& [path, bytes] : outputs) writeFile(folder / path, bytes);
+    entry.keyDigest = keyDigest;
+    record(job, entry);
+}
+
+void Ledger::record(const std::string& job, const Entry& entry) {
     const std::scoped_lock lock(mutex);
-    entries[job] = std::move(entry);
+    entries[job] = entry;
+    std::ofstream(folder / kFileName, std::ios::app) << lineOf(job, entry);
+}
+
+std::string Ledger::lineOf(const std::string& job, const Entry& entry) {
+    std::string line = job + '\t' + entry.keyDigest;
+    for (const std::string& file : entry.files) line += '\t' + file;
+    return line + '\n';
 }
 
 void Ledger::forgetAllBut(const std::set<std::string>& jobs) {
@@ -63,11 +77,7 @@ int Ledger::sweep() {
 
 void Ledger::save(const std::string& stamp) const {
     std::string text = stamp + '\n';
-    for (const auto& [job, entry] : entries) {
-        text += job + '\t' + entry.keyDigest;
-        for (const std::string& file : entry.files) text += '\t' + file;
-        text += '\n';
-    }
+    for (const auto& [job, entry] : entries) text += lineOf(job, entry);
     writeFile(folder / kFileName, text);
 }
 

@@ -34,7 +34,9 @@ private:
         std::vector<std::string> files;
     };
 
+    static std::string lineOf(const std::string& job, const Entry& entry);
     bool isPresent(const Entry& entry) const;
+    void record(const std::string& job, const Entry& entry);
 
     std::filesystem::path folder;
     std::string lastStamp;

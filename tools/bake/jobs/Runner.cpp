@@ -95,6 +95,7 @@ Tally bakeAssets(const Settings& settings, Report& report, std::ostream& progres
     Ledger ledger(settings.output);
     const std::string stamp = stampOf(settings.sources);
     if (ledger.isComplete(stamp)) return {0, ledger.size(), 0};
+    ledger.save("");
 
     const Sources sources(settings.sources, report);
     const Cache cache(settings.cache);

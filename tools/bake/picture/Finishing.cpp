@@ -24,7 +24,7 @@ Color toward(const Color& from, const Color& to, float amount) {
 
 /// A colour in the shade: deeper and richer, never grey.
 Color deepened(const Color& c) {
-    return {c.r * (0.45f + 0.4f * c.r), c.g * (0.3f + 0.42f * c.g), c.b * (0.42f + 0.4f * c.b), c.a};
+    return {c.r * (0.42f + 0.41f * c.r), c.g * (0.27f + 0.5f * c.g), c.b * (0.42f + 0.47f * c.b), c.a};
 }
 
 Color unpack(std::uint32_t pixel) {
@@ -147,13 +147,16 @@ Plane grown(Plane distance, float size) {
     return distance;
 }
 
-/// All that the silhouette passes over on its way down.
+/// What the silhouette passes over on its way down, to be laid under it.
 Plane extruded(const Plane& cover, float depth) {
     Plane swept = cover.lowered(depth);
     for (float step = 1; step < depth; step += 2) {
         const Plane lower = cover.lowered(step);
         std::ranges::transform(swept.values, lower.values, swept.values.begin(), std::ranges::max);
     }
+    // Where the layer's own edge covers as much already, a second coat would make that edge jagged.
+    std::ranges::transform(swept.values, cover.values, swept.values.begin(),
+                           [](float under, float over) { return (under - over) / std::max(1 - over, 0.01f); });
     return swept;
 }
 

@@ -86,8 +86,8 @@ void addWord(Statement& statement, const std::string& word) {
     }
 }
 
-/// Appends the statements of a line and returns the one that indented lines belong to: the first, unless it is a loop
-/// or a condition with one statement after its colon.
+/// Appends the statements of a line and returns the one that indented lines belong to: the last before any colon,
+/// unless that is a loop or a condition with one statement after its colon.
 Statement& parseWords(std::span<const std::string> words, const Origin& origin, std::vector<Statement>& siblings) {
     if (words.empty() || words[0] == ":" || words[0] == ";") throw SourceError(origin, "a statement has no name");
     Statement& statement = siblings.emplace_back();
