@@ -43,22 +43,21 @@ void Pose::apply(const Track& track, float time) {
     }
 }
 
-std::vector<bool> Pose::shownBones(const AnimationDocument& document) const {
-    std::vector<bool> shown(bones.size());
+void Pose::markShownBones(const AnimationDocument& document) const {
+    shownBones.assign(bones.size(), false);
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         if (!slots[slot].isShown()) continue;
-        for (int bone = document.slots[slot].bone; bone != kNoIndex && !shown[bone];
+        for (int bone = document.slots[slot].bone; bone != kNoIndex && !shownBones[bone];
              bone = document.bones[bone].parent) {
-            shown[bone] = true;
+            shownBones[bone] = true;
         }
     }
-    return shown;
 }
 
 void Pose::blendFrom(const AnimationDocument& document, const Pose& earlier, float weight) {
-    const std::vector<bool> wasShown = earlier.shownBones(document);
+    earlier.markShownBones(document);
     for (std::size_t i = 0; i < bones.size(); ++i) {
-        if (!wasShown[i]) continue;
+        if (!earlier.shownBones[i]) continue;
         Placement& bone = bones[i];
         const Placement& was = earlier.bones[i];
         bone.x = mix(bone.x, was.x, weight);
@@ -75,8 +74,10 @@ void Pose::blendFrom(const AnimationDocument& document, const Pose& earlier, flo
 }
 
 void Pose::placeBones(const AnimationDocument& document, std::vector<Affine>& spaces) const {
+    markShownBones(document);
     spaces.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
+        if (!shownBones[i]) continue;
         const int parent = document.bones[i].parent;
         spaces[i] = parent == kNoIndex ? transformOf(bones[i]) : spaces[parent] * transformOf(bones[i]);
     }

@@ -12,6 +12,12 @@ inline Affine transformOf(const Placement& at) {
     return Affine::placement({at.x, at.y}, -at.rotation, at.scaleX, at.scaleY);
 }
 
+/// Leads from the unit square to the four corners of an attachment, in the space of its bone.
+inline Affine squareOf(const Attachment& attachment) {
+    return transformOf(attachment.placement) * Affine::scaling(attachment.width, attachment.height) *
+           Affine::translation({-0.5f, -0.5f});
+}
+
 /// Where every part of a document is, and what it shows, at one moment.
 class Pose {
 public:
@@ -29,7 +35,7 @@ public:
     /// shards of a burst must not be dimmed and dragged by a clip in which they were hidden.
     void blendFrom(const AnimationDocument& document, const Pose& earlier, float weight);
 
-    /// The space of every bone, in the order of the document.
+    /// The space of every bone that something shows on, in the order of the document; the others are left alone.
     void placeBones(const AnimationDocument& document, std::vector<Affine>& spaces) const;
 
     std::vector<Placement> bones;
@@ -37,7 +43,9 @@ public:
 
 private:
     void apply(const Track& track, float time);
-    std::vector<bool> shownBones(const AnimationDocument& document) const;
+    void markShownBones(const AnimationDocument& document) const;
+
+    mutable std::vector<bool> shownBones;  ///< Kept only to spare each frame an allocation.
 };
 
 }  // namespace engine

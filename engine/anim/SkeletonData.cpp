@@ -30,8 +30,7 @@ SkeletonData::Picture bindPicture(const Attachment& attachment, const AtlasLayou
     return {
         atlas.getPageTexture(region.page),
         {region.x / width, region.y / height, (region.x + region.width) / width, (region.y + region.height) / height},
-        transformOf(attachment.placement) * Affine::scaling(attachment.width, attachment.height) *
-            Affine::translation({-0.5f, -0.5f})};
+        squareOf(attachment)};
 }
 
 }  // namespace

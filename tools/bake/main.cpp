@@ -6,6 +6,7 @@
 
 #include "tools/bake/Files.h"
 #include "tools/bake/Previews.h"
+#include "tools/bake/anim/Film.h"
 #include "tools/bake/jobs/Cache.h"
 #include "tools/bake/jobs/Report.h"
 #include "tools/bake/jobs/Runner.h"
@@ -22,6 +23,7 @@ struct Viewing {
     double scale = kDefinitions[1].scale;
     std::string background = "#6B6480";
     int width = 1600;
+    FilmOptions film;
 };
 
 /// The folders of the build that made this program.
@@ -48,6 +50,14 @@ CLI::App* addViewCommand(CLI::App& app, const std::string& name, const std::stri
         ->check(CLI::Range(100, 8192))
         ->capture_default_str();
     return command;
+}
+
+void addFilmCommand(CLI::App& app, Viewing& viewing) {
+    CLI::App* command =
+        addViewCommand(app, "film", "Film strips of clips, given as ANIMATION or ANIMATION:CLIP", viewing);
+    command->add_option("--skins", viewing.film.skins, "A strip for each skin with this in its name; * for all");
+    command->add_option("--frames", viewing.film.frames, "In a strip")->check(CLI::Range(2, 60))->capture_default_str();
+    command->add_flag("--light", viewing.film.light, "On cream instead of the board's colour");
 }
 
 void writeContactSheet(const Studio& studio, const std::vector<Exhibit>& exhibits, const Viewing& viewing) {
@@ -77,6 +87,8 @@ void view(const std::string& command, const Viewing& viewing, const Settings& se
     const Studio studio(sources, cache, settings.packages);
     if (command == "icons") {
         listIcons(studio, viewing);
+    } else if (command == "film") {
+        writeContactSheet(studio, exhibitClips(studio, viewing.subjects, viewing.film, viewing.width, report), viewing);
     } else if (command == "draw") {
         writeContactSheet(studio, exhibitSketches(studio, viewing.subjects, viewing.scale), viewing);
     } else {
@@ -106,6 +118,7 @@ int run(int argc, char** argv) {
                    viewing);
     addViewCommand(app, "draw", "Draws pictures written as \"WxH: layers\"", viewing);
     addViewCommand(app, "icons", "Lists the icons with these words in their name; draws them too with --out", viewing);
+    addFilmCommand(app, viewing);
     CLI11_PARSE(app, argc, argv);
 
     Report report;

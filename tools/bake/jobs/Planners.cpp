@@ -1,6 +1,8 @@
 #include "tools/bake/jobs/Planners.h"
 
 #include "tools/bake/Files.h"
+#include "tools/bake/anim/Animations.h"
+#include "tools/bake/sound/Sounds.h"
 #include "tools/bake/source/Sources.h"
 
 namespace bake {
@@ -22,9 +24,12 @@ void planCopies(Plan& plan) {
 }
 
 void planEverything(Plan& plan) {
+    planSounds(plan);
     planPictures(plan);
     planFonts(plan);
     planTexts(plan);
+    planAnimations(plan);
+    planParticles(plan);
     planCopies(plan);
 }
 
