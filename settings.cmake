@@ -14,10 +14,10 @@ setting(ROZ_CONTACT_ADDRESS kContactAddress "support@rozevododu.invalid" "Where 
 setting(ROZ_TERMS_URL kTermsUrl "https://rozevododu.invalid/terms" "The terms of service.")
 setting(ROZ_PRIVACY_URL kPrivacyUrl "https://rozevododu.invalid/privacy" "The privacy policy.")
 setting(ROZ_STORE_URL kStoreUrl "https://rozevododu.invalid/store" "The game's store page, as the desktop host opens it.")
-setting(ROZ_TIME_URL_1 kTimeUrl1 "https://time1.rozevododu.invalid/now" "The first time service.")
-setting(ROZ_TIME_URL_2 kTimeUrl2 "https://time2.rozevododu.invalid/now" "The second time service.")
-setting(ROZ_TIME_URL_3 kTimeUrl3 "https://time3.rozevododu.invalid/now" "The third time service.")
-setting(ROZ_TIME_URL_4 kTimeUrl4 "https://time4.rozevododu.invalid/now" "The fourth time service.")
+setting(ROZ_TIME_URL_1 kTimeUrl1 "http://time.rozevododu.invalid" "The first time service.")
+setting(ROZ_TIME_URL_2 kTimeUrl2 "http://127.0.0.1:9990" "The second time service.")
+setting(ROZ_TIME_URL_3 kTimeUrl3 "http://time2.rozevododu.invalid:9990" "The third time service.")
+setting(ROZ_TIME_URL_4 kTimeUrl4 "https://time.rozevododu.invalid" "The fourth time service.")
 
 # The accounts with which the Java side registers the app at outside services.
 setting(ROZ_APP_ID kAppID "invalid.rozevododu.game" "The game's own application id.")

@@ -27,6 +27,8 @@ bool Display::hasGraphics() const { return Surface::current() != nullptr; }
 
 Size Display::getFrameSize() const { return hasGraphics() ? Surface::current()->getFrameSize() : frameSize; }
 
+Rect Display::getViewport() const { return fitInside(getDesignSize(), getFrameSize()); }
+
 Vec2 Display::windowToDesign(Vec2 point) const {
     const Size window = hasGraphics() ? Surface::current()->getWindowSize() : frameSize;
     const Size design = getDesignSize();

@@ -20,6 +20,8 @@ public:
     /// The size of the world that is shown; the frame size until it is set.
     Size getDesignSize() const { return designSize.isEmpty() ? getFrameSize() : designSize; }
     void setDesignSize(Size points) { designSize = points; }
+    /// The part of the frame, in its pixels, that shows the design area.
+    Rect getViewport() const;
     /// Picture pixels per point.
     float getContentScale() const { return contentScale; }
     void setContentScale(float factor) { contentScale = factor; }

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -59,11 +60,11 @@ public:
                            VLEventCallback callback);
 
     HandleAction getAction() const { return action; }
-    VLEventListener* getListener() const { return listener; }
+    const std::shared_ptr<VLEventListener>& getListener() const { return listener; }
 
 private:
     HandleAction action;
-    engine::RefPtr<VLEventListener> listener;
+    std::shared_ptr<VLEventListener> listener;
 };
 
 /// The bus of named events. Listeners are called at once, on the posting thread, in the order of their registration.
@@ -74,6 +75,7 @@ private:
 ///     VLEventCenter::sharedInstance()->addListener(kEventAlertWillShow, this, [this] { hideButtons(); });
 class VLEventCenter final : public engine::Ref {
 public:
+    ~VLEventCenter() override;
     static VLEventCenter* sharedInstance();
 
     /// The listener lasts until it is removed or its target is destroyed. A null target or an empty name is ignored.
@@ -95,18 +97,19 @@ public:
     void addListenerHandler(VLEventListenerHandler* handler);
 
 private:
-    using Listeners = std::vector<engine::RefPtr<VLEventListener>>;
+    /// Dispatches on several threads share the listeners, so their count must be atomic.
+    using Listeners = std::vector<std::shared_ptr<VLEventListener>>;
 
     void change(VLEventListenerHandler::HandleAction action, const std::string& eventName, engine::Ref* target,
                 VLEventCallback callback);
     // These run with the mutex held. What they drop is handed out, to be destroyed once it is free again.
     void checkHandleListeners(Listeners& dropped);
-    void forceAddListener(VLEventListener* listener, Listeners& dropped);
+    void forceAddListener(const std::shared_ptr<VLEventListener>& listener, Listeners& dropped);
     void forceRemoveListenerForTarget(const std::string& eventName, const engine::Ref* target, Listeners& dropped);
 
     std::mutex mutex;
     std::map<std::string, Listeners> listeners;
-    std::vector<engine::RefPtr<VLEventListenerHandler>> pending;
+    std::vector<VLEventListenerHandler> pending;
     bool dispatching = false;
 };
 

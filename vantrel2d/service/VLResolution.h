@@ -37,6 +37,8 @@ public:
     /// Such as "720x1280".
     static std::string getDescription(VLResolutionType type);
     static VLDefinitionType getDefinition(VLResolutionType type);
+    /// The 480 wide type of the same aspect.
+    static VLResolutionType getAspect(VLResolutionType type);
     /// The seven types of a definition, from the squarest to the tallest.
     static std::vector<VLResolutionType> getResolutions(VLDefinitionType definition);
 
