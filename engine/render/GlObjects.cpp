@@ -1,8 +1,10 @@
 #include "engine/render/GlObjects.h"
 
 #include <array>
+#include <cstring>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Pixels.h"
@@ -82,22 +84,53 @@ GLuint buildProgram(std::string_view fragmentSource) {
     return 0;
 }
 
+/// Puts blue first where GL allows it: Mesa's software renderer draws such textures three times as fast.
+GLenum arrangeChannels(Pixels& pixels) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions || !std::strstr(extensions, "GL_EXT_texture_format_BGRA8888")) return GL_RGBA;
+    for (uint8_t *pixel = pixels.bytes.data(), *end = pixel + pixels.bytes.size(); pixel != end; pixel += 4) {
+        std::swap(pixel[0], pixel[2]);
+    }
+    return GL_BGRA_EXT;
+}
+
 }  // namespace
 
-GlTexture::GlTexture(const Pixels& pixels, std::weak_ptr<void> contextToken) : context(std::move(contextToken)) {
+GlTexture::GlTexture(Pixels pixels, std::weak_ptr<void> contextToken) : context(std::move(contextToken)) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.bytes.data());
+    const GLenum order = arrangeChannels(pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), pixels.width, pixels.height, 0, order, GL_UNSIGNED_BYTE,
+                 pixels.bytes.empty() ? nullptr : pixels.bytes.data());
 }
 
 GlTexture::~GlTexture() {
     if (!context.expired()) glDeleteTextures(1, &name);
 }
+
+GlLayer::GlLayer(int columns, int rows, const std::weak_ptr<void>& contextToken)
+    : width(columns), height(rows), texture(Pixels{columns, rows}, contextToken) {
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &framebuffer);
+    bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getName(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        logLine("This GL cannot draw through masks");
+}
+
+GlLayer::~GlLayer() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+}
+
+void GlLayer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
 
 int GlPrograms::Program::locate(std::string_view uniform) {
     if (const auto known = locations.find(uniform); known != locations.end()) return known->second;

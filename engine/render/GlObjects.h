@@ -18,7 +18,8 @@ enum VertexAttribute : unsigned { kPositionAttribute, kColorAttribute, kTexCoord
 /// Pixels that live in GL. It may outlive its context, and is then blank.
 class GlTexture {
 public:
-    GlTexture(const Pixels& pixels, std::weak_ptr<void> contextToken);
+    /// Pixels without bytes make a texture to draw into.
+    GlTexture(Pixels pixels, std::weak_ptr<void> contextToken);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -28,6 +29,25 @@ public:
 private:
     unsigned name = 0;
     std::weak_ptr<void> context;
+};
+
+/// A transparent sheet with a stencil buffer, to draw on in place of the surface.
+class GlLayer {
+public:
+    GlLayer(int columns, int rows, const std::weak_ptr<void>& contextToken);
+    ~GlLayer();
+
+    bool hasSize(int columns, int rows) const { return width == columns && height == rows; }
+    void bind() const;
+    /// Its first row is the bottom one.
+    const GlTexture& getTexture() const { return texture; }
+
+private:
+    int width;
+    int height;
+    GlTexture texture;
+    unsigned stencil = 0;
+    unsigned framebuffer = 0;
 };
 
 /// The programs of one context, each built on first use. They go with the context.

@@ -9,6 +9,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/render/GlObjects.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
@@ -18,6 +19,17 @@ namespace {
 /// As many as 16-bit indices can reach.
 constexpr size_t kMaxQuads = 65536 / 4;
 constexpr unsigned kAllStencilBits = 0xFF;
+
+/// Adds the real time that it lives to a total; the game's clock may be virtual.
+class Stopwatch {
+public:
+    explicit Stopwatch(double& seconds) : total(seconds) {}
+    ~Stopwatch() { total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+
+private:
+    double& total;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
 
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
@@ -37,6 +49,16 @@ void setEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisab
 
 void setColorWrites(bool enabled) { glColorMask(enabled, enabled, enabled, enabled); }
 
+Rect boundsOf(const Quad& corners) {
+    Vec2 low = corners[0].position;
+    Vec2 high = low;
+    for (const Vertex& corner : corners) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return Rect::between(low, high);
+}
+
 bool coversWhatIsBehind(const Paint& paint, const Quad& corners) {
     if (paint.shader || (paint.texture && !paint.texture->isOpaque())) return false;
     return std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
@@ -54,8 +76,8 @@ Renderer::Renderer() : programs(std::make_unique<GlPrograms>()), contextToken(st
 
 Renderer::~Renderer() = default;
 
-std::unique_ptr<GlTexture> Renderer::upload(const Pixels& pixels) {
-    return std::make_unique<GlTexture>(pixels, contextToken);
+std::unique_ptr<GlTexture> Renderer::upload(Pixels pixels) {
+    return std::make_unique<GlTexture>(std::move(pixels), contextToken);
 }
 
 void Renderer::bindBuffers() const {
@@ -76,6 +98,7 @@ void Renderer::beginFrame(const Rect& viewportPixels, Size world) {
     stats = {};
     programs->setWorldSize(world);
     setScissor(std::nullopt);
+    const Stopwatch inGl(stats.glSeconds);
     glViewport(static_cast<GLint>(viewport.minX()), static_cast<GLint>(viewport.minY()),
                static_cast<GLsizei>(viewport.size.width), static_cast<GLsizei>(viewport.size.height));
     glClearColor(0, 0, 0, 1);
@@ -104,7 +127,9 @@ void Renderer::drawQuad(const Paint& paint, const Affine& world, const Rect& box
 }
 
 void Renderer::drawQuad(const Paint& paint, const Quad& corners) {
-    if (!isInView(corners)) return;
+    const Rect bounds = boundsOf(corners);
+    if (bounds.size.isEmpty() || !view.intersects(bounds)) return;
+    if (masks.bits != 0 && !maskThreshold) layerDrawnOn = layerDrawnOn.value_or(bounds).united(bounds);
     const BatchState state{paint.texture, paint.shader, paint.shader ? paint.shader->getVersion() : 0,
                            coversWhatIsBehind(paint, corners)};
     if (batch != state || quads.size() == kMaxQuads) {
@@ -122,14 +147,6 @@ void Renderer::drawPolygon(const Paint& paint, std::span<const Vertex> corners) 
     }
 }
 
-bool Renderer::isInView(const Quad& corners) const {
-    const auto [a, b, c, d] = corners;
-    const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x, d.position.x});
-    const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y, d.position.y});
-    return left < right && bottom < top && right > view.minX() && left < view.maxX() && top > view.minY() &&
-           bottom < view.maxY();
-}
-
 void Renderer::runCommand(const std::function<void()>& command) {
     flush();
     command();
@@ -139,6 +156,7 @@ void Renderer::runCommand(const std::function<void()>& command) {
 // The program is set up now and not at the end, because the shader's values may change before the batch is drawn.
 void Renderer::beginBatch(const BatchState& state) {
     batch = state;
+    const Stopwatch inGl(stats.glSeconds);
     setEnabled(GL_BLEND, !state.opaque);
     if (maskThreshold && state.texture && *maskThreshold < 1) {
         programs->useAlphaTest(*maskThreshold);
@@ -153,17 +171,19 @@ void Renderer::beginBatch(const BatchState& state) {
 
 void Renderer::flush() {
     if (!std::exchange(batch, std::nullopt)) return;
-    const auto start = std::chrono::steady_clock::now();
-    const GlTexture* texture = batchTexture ? batchTexture->getGlTexture() : nullptr;
+    submit(batchTexture ? batchTexture->getGlTexture() : nullptr);
+    batchTexture.reset();
+    batchShader.reset();
+}
+
+void Renderer::submit(const GlTexture* texture) {
+    const Stopwatch inGl(stats.glSeconds);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->getName() : 0);
     glBufferData(GL_ARRAY_BUFFER, std::span(quads).size_bytes(), quads.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
-    stats.glSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     stats.drawCalls += 1;
     stats.quads += static_cast<int>(quads.size());
     quads.clear();
-    batchTexture.reset();
-    batchShader.reset();
 }
 
 // Clips
@@ -194,6 +214,7 @@ void Renderer::drawMasked(const std::function<void()>& shape, float alphaThresho
     flush();
     const Masks outer = masks;
     const unsigned bit = outer.bits + 1;
+    if (outer.bits == 0) beginLayer();
 
     glStencilMask(kAllStencilBits & ~outer.bits);
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -213,6 +234,33 @@ void Renderer::drawMasked(const std::function<void()>& shape, float alphaThresho
     flush();
     masks = outer;
     applyMasks();
+    if (outer.bits == 0) endLayer();
+}
+
+void Renderer::beginLayer() {
+    // It reaches from the surface's own corner, so that viewport and scissor hold as they are.
+    const int width = static_cast<int>(viewport.maxX());
+    const int height = static_cast<int>(viewport.maxY());
+    if (!layer || !layer->hasSize(width, height)) layer = std::make_unique<GlLayer>(width, height, contextToken);
+    const Stopwatch inGl(stats.glSeconds);
+    layer->bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::endLayer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!layerDrawnOn) return;
+    const Rect part = std::exchange(layerDrawnOn, std::nullopt)->intersection(view);
+    const auto corner = [this](float x, float y) {
+        const Vec2 pixel = viewport.origin + viewport.size.at(x / worldSize.width, y / worldSize.height);
+        return Vertex{{x, y}, {pixel.x / viewport.maxX(), pixel.y / viewport.maxY()}, kWhite};
+    };
+    quads.push_back({corner(part.minX(), part.minY()), corner(part.maxX(), part.minY()),
+                     corner(part.maxX(), part.maxY()), corner(part.minX(), part.maxY())});
+    glEnable(GL_BLEND);
+    programs->useTextured();
+    submit(&layer->getTexture());
 }
 
 void Renderer::applyMasks() const {

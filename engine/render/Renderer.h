@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class GlLayer;
 class GlPrograms;
 class GlTexture;
 struct Pixels;
@@ -25,7 +26,7 @@ public:
     struct Stats {
         int drawCalls = 0;
         int quads = 0;
-        /// Time spent inside GL's draw calls.
+        /// Time spent inside GL on clearing, choosing programs and drawing.
         double glSeconds = 0;
     };
 
@@ -71,7 +72,7 @@ public:
     void beginFrame(const Rect& viewportPixels, Size world);
     void endFrame();
     /// For textures: hands premultiplied pixels to GL.
-    std::unique_ptr<GlTexture> upload(const Pixels& pixels);
+    std::unique_ptr<GlTexture> upload(Pixels pixels);
 
 private:
     /// What the quads of one draw call have in common.
@@ -90,9 +91,11 @@ private:
         unsigned wanted = 0;
     };
 
-    bool isInView(const Quad& corners) const;
     void beginBatch(const BatchState& state);
     void flush();
+    void submit(const GlTexture* texture);
+    void beginLayer();
+    void endLayer();
     void applyScissor() const;
     void applyMasks() const;
     void bindBuffers() const;
@@ -114,6 +117,9 @@ private:
     Rect view;
     std::optional<Rect> scissor;
     Masks masks;
+    /// What is masked is drawn here first; then the part that was drawn on is laid over the surface.
+    std::unique_ptr<GlLayer> layer;
+    std::optional<Rect> layerDrawnOn;
     /// Set while the shape of a mask is drawn.
     std::optional<float> maskThreshold;
     Stats stats;

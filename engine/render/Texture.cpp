@@ -16,7 +16,7 @@ Texture::Texture(Pixels pixels, std::string cacheKey)
     Surface* surface = Surface::current();
     if (!surface || pixels.bytes.empty()) return;
     if (!opaque) pixels.premultiply();
-    uploaded = surface->getRenderer().upload(pixels);
+    uploaded = surface->getRenderer().upload(std::move(pixels));
 }
 
 Texture::~Texture() = default;
