@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <iostream>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -25,18 +24,6 @@ struct Viewing {
     int width = 1600;
     FilmOptions film;
 };
-
-/// The folders of the build that made this program.
-Settings defaultSettings() {
-    const std::filesystem::path build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
-    const std::filesystem::path project = (build / BAKE_PROJECT_FROM_BUILD).lexically_normal();
-    const char* cache = std::getenv("BAKE_CACHE");
-    return {.sources = project / "assets",
-            .output = build / "assets",
-            .cache = cache && *cache ? cache : project / ".cache/bake",
-            .packages = project / "assets/vendor",
-            .threads = std::max(1U, std::thread::hardware_concurrency())};
-}
 
 CLI::App* addViewCommand(CLI::App& app, const std::string& name, const std::string& description, Viewing& viewing) {
     CLI::App* command = app.add_subcommand(name, description)->fallthrough();

@@ -1,25 +1,15 @@
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tools/bake/jobs/Job.h"
+#include "tools/bake/jobs/Settings.h"
 
 namespace bake {
 
 class Report;
-
-/// Where and how to bake.
-struct Settings {
-    std::filesystem::path sources, output, cache;
-    /// The folder of the npm lock file and node_modules.
-    std::filesystem::path packages;
-    /// Bake only the jobs whose name holds this, in any case; * stands for anything.
-    std::string only;
-    unsigned threads = 1;
-};
 
 struct Tally {
     int written = 0, unchanged = 0, removed = 0;
