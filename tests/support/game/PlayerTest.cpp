@@ -51,6 +51,7 @@ void writeEnciphered(const std::string& path, const std::string& json) {
 
 std::optional<JavaValue> RecordingBridge::call(const JavaCall& call) {
     calls.push_back(call);
+    if (call.method == "getSystemRealUpTime") return clocks::boot();
     if (call.method.ends_with("ForKey")) {
         const std::string text = valueOrEmpty(remoteConfig, std::get<std::string>(call.arguments.at(0)));
         if (call.method == "getLongForKey") return VLString::int64Value(text);

@@ -74,7 +74,7 @@ protected:
                     [&](auto, const auto&) { return forGood ? seen++ >= failing : seen++ == failing; });
                 play();
                 ASSERT_GT(seen, 0);
-                operations = seen + (seen > failing);
+                operations = seen + (seen > failing);  // goes on until a run in which nothing failed
                 restart();
                 check();
             }
