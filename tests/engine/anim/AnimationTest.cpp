@@ -9,11 +9,8 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "engine/io/Files.h"
-#include "engine/io/TemporaryFolder.h"
-#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PictureTest.h"
 
 namespace engine {
 namespace {
@@ -40,17 +37,14 @@ const std::string kDocument = R"({
 constexpr int kArm = 1, kSpark = 2;
 using Names = std::vector<std::string>;
 
-class Animation : public EngineTest {
+class Animation : public PictureTest {
 protected:
     Animation() {
-        files::setSearchPaths({folder.path()});
-        put("Toy.json", kDocument);
-        put("Toy.atlas", kAtlas);
-        textures().add(*make<Image>(Pixels::blank(4, 4)), "Toy.png");
-    }
-
-    void put(const std::string& name, const std::string& bytes) {
-        ASSERT_TRUE(files::write(folder.path() + name, bytes));
+        writeAsset("Toy.json", kDocument);
+        writeAsset("Toy.atlas", kAtlas);
+        writePicture("Toy.png", paintPixels(4, 4, [](int x, int y) {
+                         return y > 1 ? kPureGreen : x < 2 ? kPureRed : kPureBlue;
+                     }));
     }
 
     /// On stage, and noting its completions.
@@ -60,7 +54,6 @@ protected:
         return node;
     }
 
-    TemporaryFolder folder;
     LogCapture log;
     Names completed;
 };
@@ -170,12 +163,23 @@ TEST_F(Animation, ItWaitsOffStageAndTicksAgainAfterACleanUp) {
     EXPECT_EQ(completed, Names{"Hit"});
 }
 
-TEST_F(Animation, ASkinFallsBackToTheDefaultOne) {
-    const SkeletonData* data = skeleton()->getSkeletonData();
-    const int blue = data->getDocument().findSkin("Blue");
-    EXPECT_FLOAT_EQ(data->findPicture(kNoIndex, 0, 0)->region.left, 0);
-    EXPECT_FLOAT_EQ(data->findPicture(blue, 0, 0)->region.left, 0.5f);
-    EXPECT_EQ(data->findPicture(blue, 1, 0), data->findPicture(kNoIndex, 1, 0));
+TEST_F(Animation, ArtIsDrawnUprightRoundThePositionInItsSkinAndInheritedTint) {
+    useGraphics();
+    Node* group = stage(make<Node>());
+    group->setCascade(true);
+    auto* toy = group->addChildAt(make<Armature>(SkeletonData::readArmature("Toy.json")), {0, 200});
+    toy->setAnchorPoint(Anchor::TopRight);
+    toy->setScale(8);
+    toy->play("Hit");
+    EXPECT_EQ(photograph().drawCalls, 1);
+    EXPECT_TRUE(shows({432, 210}, kPureRed));
+    EXPECT_TRUE(shows({432, 190}, kPureGreen));
+
+    toy->setSkin("Blue");
+    group->setColor({255, 255, 128});
+    photograph();
+    EXPECT_TRUE(shows({448, 210}, {0, 0, 128}));
+    EXPECT_TRUE(shows({198, 202.5f}, kPureRed)) << "what a skin lacks comes from the default one";
 }
 
 TEST_F(Animation, AnArmatureOutlivesTheCachesAndCompletesOnlyWhatDoesNotLoop) {
@@ -216,8 +220,8 @@ TEST_F(Animation, BadFilesGiveNullAndOneLineThatNamesThem) {
     for (const auto& [file, bytes] : cases) {
         const LogCapture lines;
         takeMissingAssets();
-        put("Toy.json", kDocument);
-        put(file, bytes);
+        writeAsset("Toy.json", kDocument);
+        writeAsset(file, bytes);
         EXPECT_EQ(make<SkeletonAnimation>("Toy.json", "Toy.atlas"), nullptr) << bytes.substr(0, 600);
         EXPECT_EQ(lines.count(file), 1) << bytes.substr(0, 600);
     }
@@ -225,7 +229,7 @@ TEST_F(Animation, BadFilesGiveNullAndOneLineThatNamesThem) {
 
 TEST_F(Animation, TheBinaryFormHoldsTheSameDocumentAndSurvivesAnyDamage) {
     const std::string bytes = encodeAnimationBinary(*parseAnimationJson(kDocument));
-    put("Toy.skel", bytes);
+    writeAsset("Toy.skel", bytes);
     auto* toy = stage(make<SkeletonAnimation>(SkeletonData::readBinary("Toy.skel", make<Atlas>("Toy.atlas"))));
     ASSERT_NE(toy, nullptr);
     toy->setAnimation("Curves", false);

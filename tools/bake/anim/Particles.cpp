@@ -1,7 +1,6 @@
-#include <map>
-
 #include "engine/io/Plist.h"
 #include "tools/bake/anim/Animations.h"
+#include "tools/bake/picture/LayerWords.h"
 #include "tools/bake/picture/Studio.h"
 #include "tools/bake/source/Sources.h"
 
@@ -80,10 +79,8 @@ engine::ValueMap describeEmitter(const Scope& settings, const std::string& textu
 }
 
 Work prepare(const Statement& statement, const Scope& scope, const Recipes& presets, const Studio& studio) {
-    const bool namesPreset = statement.words.size() > 1 && !readSize(statement, scope);
-    const bool namesBoth = statement.words.size() > 2;
     const Recipes::Recipe* preset = nullptr;
-    if (namesPreset || namesBoth) {
+    if (statement.words.size() > 1 && !sizeWord(statement.words[1])) {
         preset = presets.find(scope.interpolate(statement.words[1]), statement);
         if (!preset) statement.fail("unknown preset '" + statement.words[1] + "'");
     }

@@ -5,7 +5,7 @@
 namespace bake {
 namespace {
 
-constexpr int kDeepestCall = 32;
+constexpr int kDeepestCall = 12;
 constexpr double kLongestClip = 60;
 constexpr std::string_view kPlacingOptions[] = {"pos", "rot", "scale", "z", "in", "alpha"};
 
@@ -70,6 +70,7 @@ void RigReader::readBlock(const std::vector<Statement>& statements, const Scope&
 
 void RigReader::readStatement(const Statement& statement, const Scope& scope, const Context& context) {
     const std::string& head = statement.head;
+    if (head == "skin" && context.depth > 0) statement.fail("a skin belongs in the animation itself, not in a recipe");
     if (head == "skin") return;
     if (head == "piece") return readPiece(statement, scope, context);
     if (head == "clip") return readClip(statement, scope, context);
@@ -150,7 +151,11 @@ void RigReader::callRecipe(const Statement& call, const Scope& scope, const Cont
             variables.set("h", rig.pieces[target].size.y);
         }
         recipe->bind(call, subject.words, scope, variables);
-        readBlock(definition.children, variables, inside);
+        try {
+            readBlock(definition.children, variables, inside);
+        } catch (const SourceError& fault) {
+            call.fail("in '" + call.head + "': " + fault.what());
+        }
         // Outside clips a recipe builds pieces for the caller to use; in a clip its pieces are its own business.
         if (context.clip != Piece::kNone) names.resize(nameCount);
     }

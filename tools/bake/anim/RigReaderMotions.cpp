@@ -117,12 +117,9 @@ void RigReader::readLookChange(const Statement& statement, const Scope& scope, c
             const std::string name = scope.interpolate(subject.words[i]);
             const auto look = std::ranges::find(looks, name, &Look::name);
             if (look == looks.end()) statement.fail("the piece has no look '" + name + "'");
+            const bool lasts = i + 1 == subject.words.size() && !statement.option("dur") && !statement.option("times");
             clip.cues.push_back({subject.pieces[rank], static_cast<int>(look - looks.begin()),
-                                 whole.within(page * static_cast<double>(i), 1, page, {}), !statement.option("dur")});
-            if (i + 1 < subject.words.size())
-                clip.cues.back().lasting = false;
-            else if (subject.words.size() > 1 && statement.option("times"))
-                clip.cues.back().lasting = false;
+                                 whole.within(page * static_cast<double>(i), 1, page, {}), lasts});
         }
     }
 }

@@ -1,25 +1,12 @@
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <ranges>
 
 #include "tools/bake/anim/RigReader.h"
+#include "tools/bake/picture/LayerWords.h"
 #include "tools/bake/picture/Studio.h"
 
 namespace bake {
 namespace {
-
-/// Where the x of a `WxH` word is; each side starts with a digit or a bracket.
-std::size_t sizeCross(const std::string& word) {
-    const auto startsNumber = [](unsigned char c) { return std::isdigit(c) || c == '{' || c == '('; };
-    if (!startsNumber(word[0])) return std::string::npos;
-    int depth = 0;
-    for (std::size_t i = 0; i + 1 < word.size(); ++i) {
-        depth += (word[i] == '(' || word[i] == '{') - (word[i] == ')' || word[i] == '}');
-        if (depth == 0 && word[i] == 'x' && startsNumber(word[i + 1])) return i;
-    }
-    return std::string::npos;
-}
 
 Point pointOption(const Statement& statement, const Scope& scope, std::string_view name, Point fallback,
                   Point whole = {1, 1}) {
@@ -52,8 +39,9 @@ bool hasLayers(const std::vector<Statement>& statements) {
 std::optional<Point> readSize(const Statement& statement, const Scope& scope, Point whole) {
     if (statement.option("size")) return pointOption(statement, scope, "size", {}, whole);
     for (const std::string& word : statement.words | std::views::drop(1)) {
-        if (const std::size_t cross = sizeCross(word); cross != std::string::npos) {
-            return Point{scope.number(word.substr(0, cross), whole.x), scope.number(word.substr(cross + 1), whole.y)};
+        if (const auto size = sizeWord(word)) {
+            const auto [width, height] = scope.pair(*size, whole.x, whole.y);
+            return Point{width, height};
         }
     }
     return std::nullopt;
@@ -63,7 +51,7 @@ void RigReader::readPiece(const Statement& statement, const Scope& scope, const 
     if (statement.words.empty()) statement.fail("a piece needs a name");
     requireKnownOptions(statement, "size pos pivot rot scale alpha tint z in like wedge");
     for (const std::string& word : statement.words | std::views::drop(1)) {
-        if (word != "add" && word != "hidden" && word != "given" && sizeCross(word) == std::string::npos) {
+        if (word != "add" && word != "hidden" && word != "given" && !sizeWord(word)) {
             statement.fail("'" + word + "' is neither WxH nor add, hidden or given");
         }
     }
@@ -122,6 +110,7 @@ void RigReader::drawPiece(Piece& piece, const Statement& statement, const Scope&
     } else if (const auto layers = filterStatements(statement.children, {"piece", "look"}, false); hasLayers(layers)) {
         compose(layers, scope);
     }
+    if (statement.option("like") && piece.looks.empty()) statement.fail("a group has no picture of its own to copy");
     if (statement.option("wedge")) {
         for (Look& look : piece.looks) look.wedge = pointOption(statement, scope, "wedge", {});
     }

@@ -1,17 +1,8 @@
 #include "tools/bake/source/Recipes.h"
 
+#include "tools/bake/source/Sources.h"
+
 namespace bake {
-namespace {
-
-std::string_view folderOf(std::string_view file) { return file.substr(0, file.rfind('/')); }
-
-int nearness(const std::string& recipeFile, const std::string& userFile) {
-    if (recipeFile == userFile) return 3;
-    if (folderOf(recipeFile) == folderOf(userFile)) return 2;
-    return folderOf(recipeFile).ends_with("/kit") ? 1 : 0;
-}
-
-}  // namespace
 
 void Recipes::Recipe::bind(const Statement& call, std::span<const std::string> values, const Scope& caller,
                            Scope& inside) const {

@@ -8,15 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Nearness { Elsewhere, Kit, SameFolder, SameFile };
-
 std::string_view folderOf(std::string_view file) { return file.substr(0, file.rfind('/')); }
-
-Nearness nearness(const std::string& partFile, const std::string& userFile) {
-    if (partFile == userFile) return Nearness::SameFile;
-    if (folderOf(partFile) == folderOf(userFile)) return Nearness::SameFolder;
-    return folderOf(partFile).ends_with("/kit") ? Nearness::Kit : Nearness::Elsewhere;
-}
 
 /// `palette NAME LIGHT MAIN RIM`, or `palette NAME MAIN`.
 Palette readPalette(const Statement& statement, const Scope& scope) {
@@ -27,6 +19,12 @@ Palette readPalette(const Statement& statement, const Scope& scope) {
 }
 
 }  // namespace
+
+Nearness nearness(const std::string& definingFile, const std::string& userFile) {
+    if (definingFile == userFile) return Nearness::SameFile;
+    if (folderOf(definingFile) == folderOf(userFile)) return Nearness::SameFolder;
+    return folderOf(definingFile).ends_with("/kit") ? Nearness::Kit : Nearness::Elsewhere;
+}
 
 Sources::Sources(fs::path folder, Report& report) : root(std::move(folder)) {
     for (const fs::path& path : listFiles(root)) report.attempt({path.string()}, [&] { readSource(path); });

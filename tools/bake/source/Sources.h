@@ -14,6 +14,10 @@ namespace bake {
 
 class Report;
 
+/// Of several definitions of a name, the nearest to its user holds.
+enum class Nearness { Elsewhere, Kit, SameFolder, SameFile };
+Nearness nearness(const std::string& definingFile, const std::string& userFile);
+
 /// A parsed source file.
 struct SourceFile {
     std::string name;
