@@ -1,10 +1,9 @@
 #include <string>
 
 #include "engine/core/Text.h"
-#include "engine/io/Files.h"
-#include "engine/io/TemporaryFolder.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/TextureCache.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/PictureTest.h"
 #include "vantrel2d/ui/VLLabelSpriteFrame.h"
 #include "vantrel2d/ui/VLMapLayer.h"
 #include "vantrel2d/ui/VLSpriteFrameLoader.h"
@@ -13,20 +12,17 @@ namespace vantrel2d {
 namespace {
 
 /// An asset folder with one picture, and a sheet that cuts the digits 1 and 2, of 20 x 30 points, out of it.
-class Pictures : public EngineTest {
+class Pictures : public PictureTest {
 protected:
     void SetUp() override {
-        files::setAssetRoot(folder.path());
-        ASSERT_TRUE(savePng(Pixels::blank(60, 45), folder.path() + "Digits.png"));
-        ASSERT_TRUE(files::write(folder.path() + "Digits.plist", R"(<plist><dict>
+        writePicture("Digits.png", plainPixels(60, 45, kWhite));
+        writeAsset("Digits.plist", R"(<plist><dict>
             <key>texture</key><string>Digits.png</string>
             <key>frames</key><dict>
                 <key>Num/1.png</key><string>0 0 30 45</string>
                 <key>Num/2.png</key><string>30 0 30 45</string>
-            </dict></dict></plist>)"));
+            </dict></dict></plist>)");
     }
-
-    TemporaryFolder folder;
 };
 
 TEST_F(Pictures, ASheetStaysUntilItsLastOwnerHasGone) {
@@ -73,6 +69,24 @@ TEST_F(Pictures, ALabelIsLaidOutFromItsFrames) {
     label->setString("1");
     label->setOpacity(255);
     EXPECT_EQ(content->getChildByTag(0)->getDisplayedOpacity(), 255);
+}
+
+using Clipping = PictureTest;
+
+TEST_F(Clipping, AnInnerLayerReplacesTheOuterRectangleAndGivesItBack) {
+    useGraphics();
+    auto* outer = stage(make<VLClipLayer>(Size(100, 200)));
+    auto* inner = outer->addChild(make<VLClipLayer>(Size(200, 100)));
+    inner->addChild(make<ColorLayer>(kPureRed));
+    outer->addChild(make<ColorLayer>(kPureBlue));
+
+    photograph();
+    EXPECT_TRUE(shows({150, 50}, kPureRed));
+    EXPECT_TRUE(shows({50, 150}, kPureBlue));
+    EXPECT_TRUE(shows({150, 150}, kBlack));
+    outer->setClipToBounds(false);
+    photograph();
+    EXPECT_TRUE(shows({150, 150}, kPureBlue));
 }
 
 /// Thirty pages of 100 points in a view of 150.
@@ -126,12 +140,12 @@ TEST_F(Map, StopsShortOfAPageThatIsStillLoading) {
 }
 
 TEST_F(Map, IsReadFromItsDescription) {
-    ASSERT_TRUE(files::write(folder.path() + "Map.plist", R"(<plist><dict>
+    writeAsset("Map.plist", R"(<plist><dict>
         <key>Images</key><integer>30</integer>
         <key>NumOfCache</key><integer>5</integer>
         <key>PageSize</key><dict><key>D720P</key><string>{720,300}</string></dict>
         <key>LastPageSize</key><dict><key>D720P</key><string>{720,150}</string></dict>
-        </dict></plist>)"));
+        </dict></plist>)");
     map = make<VLMapLayer>("Map.plist");
     EXPECT_EQ(map->getPage(22)->getTextureFile(), "Map/1.webp");
     EXPECT_EQ(map->getScrollSize(), Size(480, 29 * 200 + 100));
