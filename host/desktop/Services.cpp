@@ -41,7 +41,7 @@ void defineLinks(JavaClasses& classes, Prompts& prompts, const Answers& answers)
     };
     const auto openStore = [open] { open(settings::kStoreUrl); };
 
-    classes["Engine/Device"].define("openUrl", open);
+    classes["Engine/Host"].define("openUrl", open);
     JavaClass& app = classes["Vantrel2D/Utility/VLAppHelper"];
     app.define("openInAppUrl", open);
     app.define("showStore", openStore);
@@ -97,8 +97,8 @@ bool isOpenable(const string& address) {
 }
 
 void defineSystem(JavaClasses& classes, Prompts& prompts, const Answers& answers) {
-    classes["Engine/Device"].define(
-        "getLanguageCode", [&answers] { return answers.locale.substr(0, answers.locale.find_first_of("_.@")); });
+    classes["Engine/Host"].define("getLanguageCode",
+                                  [&answers] { return answers.locale.substr(0, answers.locale.find_first_of("_.@")); });
     classes["Vantrel2D/Date/VLDateBoot"].define("getSystemRealUpTime", clocks::boot);
 
     JavaClass& device = classes["Vantrel2D/Utility/VLDeviceHelper"];

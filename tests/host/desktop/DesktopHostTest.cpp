@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/UserData.h"
+#include "game/platform/AdManager.h"
+#include "game/platform/FirebaseConfig.h"
+#include "game/platform/IAPManager.h"
+#include "host/desktop/Environment.h"
+#include "host/desktop/Services.h"
+#include "tools/gametool/session/Session.h"
+#include "vantrel2d/service/VLDateOnline.h"
+#include "vantrel2d/service/VLEventCenter.h"
+
+namespace gametool {
+namespace {
+
+using host::Answers;
+
+/// Writes one letter for each of the given events as it is posted.
+void record(std::string& letters, std::initializer_list<std::pair<const char*, char>> events) {
+    for (const auto& [event, letter] : events) {
+        VLEventCenter::sharedInstance()->addListener(event, director().getRunningScene(),
+                                                     [&letters, letter](VLEvent*) { letters += letter; });
+    }
+}
+
+TEST(DesktopHost, AVideoIsRewardedOnlyWhenWatchedAndTheNextIsLoadedUnasked) {
+    const std::pair<Answers::Video, const char*> cases[] = {
+        {Answers::Video::Complete, "LSCDL"}, {Answers::Video::Skip, "LSDL"}, {Answers::Video::Fail, "LFL"}};
+    for (const auto& [outcome, expected] : cases) {
+        std::string events;
+        Session session;
+        session.getAnswers().video = outcome;
+        session.start();
+        record(events, {{kAdVideoCallbackEventDidCache, 'L'},
+                        {kAdVideoCallbackEventDidShow, 'S'},
+                        {kAdVideoCallbackEventCompleted, 'C'},
+                        {kAdVideoCallbackEventDidDismiss, 'D'},
+                        {kAdVideoCallbackEventDidShowFailed, 'F'}});
+        AdManager::init();
+        EXPECT_TRUE(AdManager::showAdVideo(true));
+        session.wait(5);
+        EXPECT_EQ(events, expected);
+    }
+}
+
+TEST(DesktopHost, ThePurchaseBoxFreezesTheGameUntilItIsAnswered) {
+    std::string events;
+    Session session;
+    session.getAnswers().purchase = Answers::Purchase::Ask;
+    session.start();
+    record(events, {{kIAPCallbackEventPurchaseCompleted, 'C'}, {kIAPCallbackEventPurchaseFailed, 'F'}});
+    auto* store = IAPManager::sharedInstance();
+
+    store->purchaseProduct(store->getAllProducts().front(), nullptr);
+    const auto steps = director().getStepCount();
+    session.wait(1);
+    EXPECT_EQ(director().getStepCount(), steps);
+    session.pressBack();
+
+    store->purchaseProduct(store->getAllProducts().front(), nullptr);
+    session.tap("Buy for free");
+    EXPECT_EQ(events, "FC");
+}
+
+TEST(DesktopHost, AnswersTheTimeAndReadsRemoteConfigurationFromTheSaveFolder) {
+    const TemporaryFolder saves;
+    ASSERT_TRUE(
+        files::write(saves.path() + "remote-config.json",
+                     R"({"video_coin_count": 8, "levelplayon_new": false, "interstitial_ad_levels": "30,100"})"));
+    Session session({.saveFolder = saves.path()});
+    session.start();
+    EXPECT_TRUE(VLDateOnline::isUpdated());
+    EXPECT_EQ(FirebaseConfig::getVideoCoinCount(), 8);
+    EXPECT_EQ(FirebaseConfig::getVideoLifeCount(), 10);
+    EXPECT_EQ(FirebaseConfig::getInterstitialBeginLevel2(), 100);
+    EXPECT_FALSE(FirebaseConfig::isNewPlayOn());
+}
+
+TEST(DesktopHost, GoingToTheBackgroundSavesAndAKillDoesNot) {
+    Session session;
+    session.start();
+    const int coins = DataManager::currentUser()->getCoin();
+    DataManager::currentUser()->addCoin(5);
+    session.getHost().setInBackground(true);
+    DataManager::currentUser()->addCoin(70);
+    session.kill();
+    session.start();
+    EXPECT_EQ(DataManager::currentUser()->getCoin(), coins + 5);
+}
+
+TEST(DesktopHost, OpensOnlyRealWebAndMailAddresses) {
+    for (const char* address :
+         {"https://example.org/a.invalid", "http://example.org", "mailto:a@example.org?subject=x"}) {
+        EXPECT_TRUE(host::isOpenable(address)) << address;
+    }
+    for (const char* address :
+         {"", "file:///etc/passwd", "-x", "https://game.invalid/terms", "mailto:a@game.invalid?body=x"}) {
+        EXPECT_FALSE(host::isOpenable(address)) << address;
+    }
+}
+
+TEST(DesktopHost, RefusesASaveFolderInUseOrOutOfReachAndAWideFrame) {
+    const TemporaryFolder saves;
+    const host::SaveFolderLock first(saves.path());
+    EXPECT_THROW(host::SaveFolderLock{saves.path()}, std::runtime_error);
+    EXPECT_THROW(host::SaveFolderLock{"/dev/null/saves"}, std::runtime_error);
+    for (const char* size : {"1280x720", "720", "720x1280x", "0x100", "720x99999999999"}) {
+        EXPECT_THROW(host::parseFrameSize(size), std::runtime_error) << size;
+    }
+}
+
+}  // namespace
+}  // namespace gametool
