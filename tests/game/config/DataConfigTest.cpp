@@ -7,11 +7,17 @@
 #include "game/config/LevelCfg.h"
 #include "game/config/PropCfg.h"
 #include "game/config/RoomCfg.h"
+#include "game/data/level/ElementsLayerData.h"
+#include "game/data/level/GameData.h"
+#include "game/data/level/GamePageData.h"
+#include "game/data/level/elements/CoverData.h"
 #include "game/data/player/ABTestData.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/LevelData.h"
 #include "game/data/player/UserData.h"
 #include "tests/game/config/ConfigTest.h"
 #include "tools/gametool/Pack.h"
+#include "tools/gametool/drawing/LevelDrawing.h"
 
 namespace game {
 namespace {
@@ -70,6 +76,24 @@ TEST_F(Store, WhatIsPackedIsWhatIsLoaded) {
     EXPECT_FALSE(config.getScoreCfg() || config.getDailyBonusCfg() || config.isDevelopMode());
     EXPECT_EQ(files::list("Config/Levels"),
               (std::vector<std::string>{"LevelPack1.bin", "LevelPack2.bin", "LevelPack_B.bin"}));
+}
+
+TEST_F(Store, APackedLevelOfSeveralPagesBecomesARun) {
+    source(configfiles::levelSource(2),
+           gametool::levelJson(
+               {.pages = {{.board = "? ? / N ?", .checkpoints = {{.leave = ConditionType::GuestLeft}}},
+                          {.board = "? ? ? / ? ? C", .position = GamePagePos::Right}},
+                .guests = {{TargetCollectType::Nut}, {.wants = TargetCollectType::Chocolate, .fromCheckpoint = 1}},
+                .moves = 14}));
+    packAndLoad();
+    GameData* run = make<GameData>(make<LevelData>(config.getLevelCfg(2)));
+    EXPECT_EQ(std::tuple(run->getLevelID(), run->getMoves(), run->getCurrentPage()), std::tuple(2, 14, 1));
+    EXPECT_EQ(std::pair(run->getAllRoles().size(), run->getCurrentRoleDatas().size()), std::pair(2uL, 1uL));
+
+    const GamePageData* second = run->getGamePageData(run->getCurrentGamePageData()->getNextPage());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getStartCheckpointIndex(), 1);
+    EXPECT_TRUE(second->getElementsLayerData(ElementsLayerType::Candy)->getElement<ChocolateData>(1, 2));
 }
 
 TEST_F(Store, OneReadCachesAPackageAndAMissReplacesNothing) {
