@@ -32,9 +32,9 @@ Polygon keepLeftOf(const Polygon& polygon, Vec2 point, Vec2 direction) {
 
 /// A sector of a box as two convex pieces, each of half a turn at most. Angles are taken in fractions of the size, so
 /// that an oblong picture is swept like the ellipse in it.
-std::vector<Polygon> sectorOf(const Rect& box, Vec2 hub, float share, bool anticlockwise) {
+std::vector<Polygon> sectorOf(const Rect& box, Vec2 hub, Vec2 twelve, float share, bool anticlockwise) {
     const float sense = anticlockwise ? 1 : -1;
-    const Vec2 up(0, sense);
+    const Vec2 up = twelve * sense;
     const Vec2 hand = up.rotated(sense * share * 2 * kPi);
     const Polygon firstHalf = keepLeftOf(cornersOf(box), hub, up);
     if (share <= 0.5f) return {keepLeftOf(firstHalf, hub, -hand)};
@@ -85,9 +85,13 @@ void ProgressTimer::draw(Renderer& renderer, const Affine& world) {
 
     const float share = percentage / 100;
     const Rect& kept = picture->getKeptPart();
+    // The pieces are cut in the picture's own terms, where a flip has to be undone to leave the sweep as it is.
+    const Vec2 hub(isFlippedX() ? 1 - midpoint.x : midpoint.x, isFlippedY() ? 1 - midpoint.y : midpoint.y);
+    const Vec2 twelve(0, isFlippedY() ? -1 : 1);
+    const bool anticlockwise = reversed != (isFlippedX() != isFlippedY());
     const auto pieces = type == ProgressType::Radial
-                            ? sectorOf(kept, midpoint, share, reversed)
-                            : std::vector<Polygon>{cornersOf(kept.intersection(barOf(midpoint, barChangeRate, share)))};
+                            ? sectorOf(kept, hub, twelve, share, anticlockwise)
+                            : std::vector<Polygon>{cornersOf(kept.intersection(barOf(hub, barChangeRate, share)))};
     const Paint paint = paintWith(getTexture());
     const Color tint = vertexColor(paint.color, paint.blend);
     for (const Polygon& piece : pieces) {

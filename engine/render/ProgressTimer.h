@@ -7,7 +7,7 @@ namespace engine {
 enum class ProgressType { Radial, Bar };
 
 /// A sprite that shows only a share of its picture: a sector from twelve o'clock, clockwise, or a growing bar.
-/// It starts radial, about its centre, at 0 percent.
+/// It starts radial, about its centre, at 0 percent. Flipping mirrors the picture and not the way it fills.
 ///
 ///     auto* bar = make<ProgressTimer>("PigAlert/progress.png");
 ///     bar->setBar(Anchor::Left, {1, 0});

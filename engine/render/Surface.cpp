@@ -1,9 +1,13 @@
 #include "engine/render/Surface.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -42,6 +46,21 @@ bool hasDesktop() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+/// The GL libraries lose memory each time they are unloaded, so they stay for the rest of the process.
+void keepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& path : libraries) {
+        for (const char* mark : {"/libEGL", "/libGLX", "_dri.so", "/libgallium"}) {
+            if (path.find(mark) != path.npos) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+}
+
 }  // namespace
 
 struct Surface::Handles {
@@ -75,6 +94,7 @@ struct Surface::Handles {
         if (!window) return false;
         if (!offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindowSide, kSmallestWindowSide);
         context = SDL_GL_CreateContext(window);
+        keepDriverLoaded();
         return context != nullptr;
     }
 };

@@ -152,6 +152,10 @@ TEST_F(Drawing, ProgressTimersFillTheirQuartersInOrder) {
     timer->setReverseDirection(true);
     EXPECT_EQ(quartersAt(25), "...#");
     EXPECT_EQ(quartersAt(75), ".###");
+    timer->setFlippedX(true);
+    EXPECT_EQ(quartersAt(25), "...#");
+    timer->setFlippedY(true);
+    EXPECT_EQ(quartersAt(75), ".###");
     timer->setBar(Anchor::TopLeft, {1, 0});
     EXPECT_EQ(quartersAt(50), "..##");
     timer->setBar(Anchor::TopRight, {0, 1});
