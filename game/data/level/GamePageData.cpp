@@ -1,6 +1,7 @@
 #include "game/data/level/GamePageData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/core/Random.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "game/board/CandyMatchingUtil.h"

@@ -1,6 +1,7 @@
 #include "game/data/level/elements/LinkedData.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Text.h"
 #include "game/config/elements/LinkedCfgs.h"
