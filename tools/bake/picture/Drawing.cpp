@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 /// Raise this when a drawing should come out otherwise than before, or the icon package changes.
-constexpr std::string_view kPainterVersion = "painter 3";
+constexpr std::string_view kPainterVersion = "painter 4";
 
 std::string joined(std::initializer_list<double> numbers) {
     std::string text;

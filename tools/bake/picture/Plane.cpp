@@ -47,11 +47,16 @@ std::vector<Nearest> edgePoints(const Plane& cover) {
     for (int y = 0; y < cover.height; ++y) {
         for (int x = 0; x < cover.width; ++x) {
             const auto by = [&](int dx, int dy) { return cover.sample(x + dx, y + dy); };
-            const auto differs = [&](int dx, int dy) { return (by(dx, dy) >= 0.5f) != (by(0, 0) >= 0.5f); };
-            if (!differs(-1, 0) && !differs(1, 0) && !differs(0, -1) && !differs(0, 1)) continue;
+            // Of two neighbours on either side of the edge, the one nearer to half covered knows better where it is.
+            const float depth = by(0, 0) - 0.5f;
+            const auto knows = [&](int dx, int dy) {
+                const float other = by(dx, dy) - 0.5f;
+                return (other >= 0) != (depth >= 0) && std::abs(depth) <= std::abs(other);
+            };
+            if (!knows(-1, 0) && !knows(1, 0) && !knows(0, -1) && !knows(0, 1)) continue;
             const float dx = by(1, -1) + 2 * by(1, 0) + by(1, 1) - by(-1, -1) - 2 * by(-1, 0) - by(-1, 1);
             const float dy = by(-1, 1) + 2 * by(0, 1) + by(1, 1) - by(-1, -1) - 2 * by(0, -1) - by(1, -1);
-            const float depth = by(0, 0) - 0.5f, step = depth / std::max(std::hypot(dx, dy), 1e-3f);
+            const float step = depth / std::max(std::hypot(dx, dy), 1e-3f);
             nearest[y * cover.width + x] = {static_cast<float>(x) - dx * step, static_cast<float>(y) - dy * step,
                                             depth * depth};
         }
