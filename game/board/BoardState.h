@@ -83,6 +83,8 @@ struct PendingState {
     bool toasterClearPending = false;
     /// Each takes its cell once the piece that is clearing there has gone.
     std::map<int, RefPtr<ElementSprite>> waitingPuzzlePieces;
+    /// Released pieces that have not arrived yet.
+    SpriteList<ElementSprite> piecesInFlight;
 };
 
 }  // namespace game

@@ -194,7 +194,9 @@ public:
     void clearableSpriteWillClear(ClearableSprite* sprite);
     void clearableSpriteDidClear(ClearableSprite* sprite);
 
-    // Clear patterns
+    // Clear patterns (CandyLayerLines.cpp, CandyLayerBlasts.cpp, CandyLayerColorClears.cpp, CandyLayerNearBy.cpp).
+    // `clearBy` is the special or obstacle that causes the clear, or null. With `includeSource` the pattern hits its
+    // own cell too. It spreads jam when told to, when it starts on jam, or when `clearBy` carries some.
 
     void clearRowElements(int row, int col, float delay, ClearableElementData* clearBy, bool includeSource,
                           bool spreadJam);
@@ -202,55 +204,122 @@ public:
                           bool spreadJam);
     void clearCrossElements(int row, int col, float delay, ClearableElementData* clearBy, bool includeSource,
                             bool spreadJam);
+    /// Three rows, and half a second later three columns.
     void clear3RowColElements(int row, int col, float delay, ClearableElementData* clearBy, bool includeSource,
                               bool spreadJam);
     void clearNxNElements(int row, int col, BoomLevel level, ClearableElementData* clearBy, bool includeSource,
                           bool spreadJam);
+    /// The clear with which a missile takes off: four neighbours at level 1, all eight at level 2.
     void clearMissileAroundElements(int row, int col, ClearableElementData* clearBy, int level);
+    /// Chooses the targets of a missile and sends it off.
+    void clearMissile(ClearableSprite* missile, ClearableElementData* clearBy);
+    /// Sets off the stripe or bomb that a missile has carried to a cell.
     void doEffectWhenMissileReached(Cell target, EffectType carried, EffectSprite* missile, bool spreadJam);
-    /// Clears the rectangle between a cell and the clearer.
-    void clearElementsFullScreen(Cell corner, ClearableElementData* clearBy);
+    /// Clears the commonest colour of the window.
+    void clearSameElements(ClearableSprite* source);
+    /// That colour; while jelly is wanted, the commonest among the jellies. With `candyOnly`, only candies that can
+    /// become a special count.
     ElementMatchType getClearSameMatchType(bool candyOnly);
-    bool checkIfStopJamSpreading(int row, int col);
+    /// One wave of a whole-board clear: the rectangle between a cell and the clearer, each element only once.
+    void clearElementsFullScreen(Cell corner, ClearableElementData* clearBy);
+    /// Fires a special whose clear is beginning to show.
     void checkCandyEffect(EffectSprite* sprite);
+    /// Hits the four neighbours of a cleared candy or special.
     void checkNearByClear(ClearableSprite* source);
+    /// After the delay, nudges the piece in that cell away and back if it is at rest.
+    void pushAndBack(int row, int col, const Vec2& offset, float delay);
+    /// Whether a sweep ends at this piece.
+    static bool checkIfStopRowCol(ElementSprite* sprite);
+    /// Whether jam cannot spread into the cell.
+    bool checkIfStopJamSpreading(int row, int col);
 
-    // The closing bonus, and the pictures of hints
+    // The bonus at the end of a won level (CandyLayerLastBonus.cpp). Each says whether it started anything.
 
+    /// One pass: clears syrup, or turns moves into specials, or fires the specials.
     bool doLastBonus(GameData* run);
     bool clearLeftSryup();
+    bool clearLastBonus();
     void addScoreWhenLastBonusSkipped();
+
+    // Showing a move (CandyLayerHintEffects.cpp)
+
     void addHintEffect();
     void showGuideHint(const GuideStepCfg* step);
 
-    // What obstacles do when they are hit or gone
+    // What follows a clear (CandyLayerCleared.cpp)
 
+    /// Takes a piece that is gone off the board, or gives one that survived its follow-up.
     void elementDidClear(ClearableSprite* sprite);
+    /// Lifts a piece into the layer's parent, so that its effect is drawn over the whole board, and puts it back.
     void advanceElementForEffect(ElementSprite* sprite);
+    void elementBackFromParent(ElementSprite* sprite);
+
+    // Obstacles that release pieces (CandyLayerReleases.cpp, CandyLayerPuzzle.cpp). A released piece belongs to its
+    // cell at once, but is locked and holds up the move until its flight reports that it has been reached.
+
+    void giftBoxDidClear(GiftBoxSprite* box);
+    /// Sends the box's gift number `index`, counted from 1, to a cell.
+    void flyBoxGift(GiftBoxSprite* box, int row, int col, int index);
+    void maltoseBoxDidClear(MaltoseBoxSprite* box);
+    void umbrellaDidClear(UmbrellaSprite* umbrella);
+    void releaseCandyFromCrystal(CrystalSprite* crystal);
     void elementFromGiftboxReached(ElementSprite* sprite);
     void elementFromUmbrellaReached(ElementSprite* sprite);
     void elementFromCrystalReached(CandySprite* candy);
+    /// The cells that the puzzle's pieces will fly to: three, or none.
+    std::vector<Cell> getPuzzlePieceTargetSprites(PuzzleSprite* puzzle);
+    void puzzleFlyPiece(PuzzleSprite* puzzle);
     void elementFromPuzzleReached(ElementSprite* piece);
-    void releaseCandyFromCrystal(CrystalSprite* crystal);
+    /// Sends a piece that takes its last hit back into its puzzle.
+    bool collectPuzzlePiece(PuzzlePieceSprite* piece, float delay);
+
+    // Obstacles that link cells, fire or cover (CandyLayerObstacles.cpp, CandyLayerBlasters.cpp)
+
     void clearLinkedTies(TieSprite* tie);
     const std::vector<RefPtr<TieLineData>>& getAllTieLineDatas() const { return links.tieLineDatas; }
-    void checkBalloonEffect(BalloonSprite* balloon);
-    void doLaserClear(LaserSprite* laser);
-    void doVacuumsClear(VacuumsSprite* vacuum);
-    void moveWoolOneTile(WoolSprite* ball);
-    void refreshOneWoolLine(WoolSprite* ball, bool onlyFirst);
-    void setOneWoolLineLighting(WoolSprite* ball, bool lit);
-    const std::map<int, RefPtr<WoolSprite>>& getBlockedWoolSprites() const { return wool.blockedWoolSprites; }
-    bool planeCharge(ElementSprite* sprite, float delay);
-    void planeTakeOff(PlaneSprite* plane);
-    bool blastCandyCharge(ElementSprite* sprite, float delay);
-    void blastCandyActivate(BlastCandySprite* blastCandy);
-    void releaseGlobePower(GlobeSprite* globe);
-    void puzzleFlyPiece(PuzzleSprite* puzzle);
-    bool collectPuzzlePiece(PuzzlePieceSprite* piece, float delay);
+    void tieDidClear(TieSprite* tie);
+    void lampsDidClear(LampsSprite* lamps);
+    /// Unlaces the piece from its hot-air balloon, which flies away if that was its last lace.
+    void checkHABalloonSpriteCanRemoved(ElementSprite* element);
+    /// A lace goes without an animation of its own.
+    void playHABalloonLineDisAni(HABalloonSprite*, ElementSprite*) {}
+    void spreadMatchaFromBottle(int row, int col);
+    /// Removes all toasters of the window; while one of them is being hit, waits for the end of that hit.
+    void clearAllToaster();
+    /// Removes the toasters if no guest wants toast any more.
+    void doWhenBreadCollect();
     void hatPowerReleased(HatSprite* hat);
     void addClearingPicnic() { ++pending.clearingPicnicCount; }
     void uncoverTilesWithPicnic(PicnicData* picnic);
+    void dynamiteDidClear(DynamiteSprite* dynamite);
+    void checkBalloonEffect(BalloonSprite* balloon);
+    void doLaserClear(LaserSprite* laser);
+    void doVacuumsClear(VacuumsSprite* vacuum);
+    void releaseGlobePower(GlobeSprite* globe);
+    /// Releases the globe's power if it is charged.
+    void checkGlobeEffect(GlobeSprite* globe);
+
+    // Collectors on the board (CandyLayerCollectors.cpp)
+
+    /// These two offer a cleared piece, and say whether it was taken.
+    bool planeCharge(ElementSprite* sprite, float delay);
+    bool blastCandyCharge(ElementSprite* sprite, float delay);
+    void planeTakeOff(PlaneSprite* plane);
+    void clearByPlane(int row, int col, float delay, bool spreadJam, PlaneData* plane);
+    void blastCandyActivate(BlastCandySprite* blastCandy);
+
+    // Wool (CandyLayerWoolRoll.cpp, CandyLayerWoolLines.cpp)
+
+    /// Rolls a ball on by one cell, or stops it.
+    void moveWoolOneTile(WoolSprite* ball);
+    /// Draws the line that lies ahead of a ball, or only its first piece.
+    void refreshOneWoolLine(WoolSprite* ball, bool onlyFirst);
+    void setOneWoolLineLighting(WoolSprite* ball, bool lit);
+    /// Removes the piece of line in the cell with that key.
+    void deleteOneLine(int key);
+    const std::map<int, RefPtr<WoolSprite>>& getBlockedWoolSprites() const { return wool.blockedWoolSprites; }
+    /// Whether the piece stays however often a ball hits it, so that the ball must not stop on its cell.
+    static bool outlastsWool(ElementSprite* piece);
 
 private:
     // Book-keeping that every reaction shares (CandyLayerCells.cpp)
@@ -271,6 +340,28 @@ private:
     void releaseWoolBlockedAt(Cell cell);
     /// Takes the cover's mark off a cell: off its piece, tile, cloud and shrub. True when a piece is back in play.
     bool liftCover(Cell cell);
+
+    // Steps of the reactions
+
+    void elementGone(ClearableSprite* sprite);
+    void elementSurvived(ClearableSprite* sprite);
+    /// Runs the reaction of a kind that takes itself off the board; false for any other kind.
+    bool runOwnReaction(ClearableSprite* sprite);
+    void takeOutOfSyrup(ElementSprite* inside, const ClearableElementData& syrup, bool crushed);
+    void noticeClearedLace(ElementSprite* sprite);
+    void checkMatchNextFrame(ElementSprite* sprite);
+    /// Takes an obstacle off the board, and opens its cells to the refill and to wool.
+    void removeObstacle(ElementSprite* sprite, const std::vector<Cell>& cells);
+    /// Takes the piece, if any, out of a cell that a released one is going to, and returns it. It stays on screen.
+    RefPtr<ElementSprite> makeRoomAt(Cell cell);
+    ElementSprite* placeReleased(ElementData* element, const ClearableElementData& releaser);
+    void beginFlight(ElementSprite* sprite, ElementStatus status);
+    void endFlight(ElementSprite* sprite);
+    void outlineHintCell(Cell cell, bool towardsStart);
+    /// Marks the ball as stopped if it cannot roll into the cell.
+    bool stopWoolBefore(WoolSprite* ball, Cell cell);
+    void rollWoolInto(WoolSprite* ball, Cell cell);
+    void crushWithWool(ClearableSprite* piece, WoolSprite* ball);
 
     SelectionState selection;
     SwapState swaps;
