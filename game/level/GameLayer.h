@@ -9,8 +9,12 @@
 #include "engine/scene/Layer.h"
 #include "game/Prelude.h"
 #include "game/config/BoostID.h"
+#include "game/config/EffectType.h"
+#include "game/config/ElementColor.h"
 #include "game/config/GamePagePos.h"
 #include "game/config/GuideID.h"
+#include "game/config/RoleType.h"
+#include "game/elements/GameAnimation.h"
 
 namespace engine {
 class Scene;
@@ -26,14 +30,25 @@ class VLLabelSpriteFrame;
 
 namespace game {
 
+class BlastCandySprite;
+class BoardSprite;
 class BoosterEffectLayer;
 class CandyLayer;
+class CandySprite;
+class CrystalSprite;
+class ElementSprite;
 class GameBottomLayer;
 class GameData;
 class GamePageLayer;
 class GuideLayer;
+class IceStickData;
+class IceStickSprite;
 class PauseLayer;
+class PicnicSprite;
+class PlaneSprite;
+class PuzzleSprite;
 class RoleData;
+class RoleSprite;
 class RolesLayer;
 class ScoreArc;
 class SilverInfoNode;
@@ -175,7 +190,66 @@ public:
     void showBuySuccess(VLEvent* event);
     void showBuyFail(VLEvent* event);
 
-    // Board effects, flights and bottles. Positions are world points.
+    // Short effects, which remove themselves (GameLayerEffects.cpp). From here on, positions are world points.
+
+    /// Plays an armature or a burst of particles. Some effects take their look from the sprite that they belong to.
+    void playAnimation(GameAnimation id, Vec2 position, ElementSprite* sprite = nullptr);
+    void playSpineAnimation(GameAnimation id, Vec2 position, ElementSprite* sprite = nullptr);
+    void playCollectIceStickShakeAnimation(GameAnimation id, Vec2 position, IceStickSprite* stick);
+    void playCollectToyShakeAnimation(Vec2 position, float delay);
+    void playUmbrellaClearAni(Vec2 position);
+    void playPlaneTakeOffAni(PlaneSprite* plane);
+    void playBoardClearAni(BoardSprite* board);
+
+    // Beams and missiles (GameLayerSpecials.cpp)
+
+    /// The counts are the cells that the beam covers on each side before it is stopped; below 1 it runs on.
+    void playClearRowColAnimation(bool isRow, Vec2 position, int countBefore, int countAfter, float delay = 0);
+    /// A random loop from one point of the effect layer to another; its duration is the flight time.
+    static Action* getMissileFlyTrack(Vec2 from, Vec2 to);
+    /// Returns when the missile will land, the delay included.
+    float playMissileAni(EffectType carried, Vec2 from, Vec2 to, float delay);
+    void playDoubleMissileAni();
+    void playSameArrowAni(Vec2 from, Vec2 to, ElementColor color);
+    /// Shows a same-colour special at work for that long.
+    void playSameActiveAni(Vec2 position, float seconds);
+    /// Shoots a spare move at a point of this layer; returns when it will hit, the delay included.
+    float playLeftStepArrowAnimation(Vec2 target, float delay);
+    void flyLeftStepArrow(Vec2 target);
+
+    // Pieces on their way to a cell (GameLayerReleases.cpp). The candy layer is always told of their arrival.
+
+    void playElementFromGiftBoxAni(Vec2 from, ElementSprite* released, ElementSprite* replaced);
+    void playElementFromUmbrellaAni(Vec2 from, ElementSprite* released, ElementSprite* replaced);
+    void playElementFromCrystalAni(CrystalSprite* crystal, CandySprite* candy);
+    void playElementFromPuzzleAni(Vec2 from, int slot, ElementSprite* released, ElementSprite* replaced);
+
+    // Flights to the guests, whose bubbles count an item when it arrives (GameLayerDeliveries.cpp)
+
+    void playCollectAni(const std::string& frame, Vec2 from, RoleData* role, float delay);
+    void playCollectShrubAnimation(const std::string& frame, Vec2 from, RoleData* role, float delay);
+    void playCollectIceStickAni(IceStickData* stick, Vec2 from, RoleData* role, float delay);
+    void playCollectBreadAni(Vec2 from, RoleData* role, float delay);
+    /// Nothing flies: the guest counts the jam after the delay.
+    void playCollectJamAni(RoleData* role, float delay);
+    bool hasCollectFlights() const { return !collectFlights.empty(); }
+
+    // Flights into collectors (GameLayerCollectors.cpp). They return their time without the delay, or 0 if none starts.
+
+    float playPlaneCollectAni(ElementSprite* sprite, PlaneSprite* plane, float delay);
+    float playBlastCandyCollectAni(ElementSprite* sprite, BlastCandySprite* blastCandy, float delay);
+    float playPicnicCollectAni(ElementSprite* sprite, PicnicSprite* picnic, float delay);
+    float playPuzzleCollectAni(ElementSprite* sprite, PuzzleSprite* puzzle, float delay);
+    void playCollectSilverAni(Vec2 from, float delay);
+
+    // The counter (GameLayerCounter.cpp)
+
+    /// Puts a drink in front of the guest at that place, and takes it away.
+    void playBottleEnterAni(int place, RoleType type);
+    void playGetBottleAni(int place);
+    void checkAndPlayGirlBusyAni();
+    /// The shop girl, if there is one, throws an ice cream to a child of this layer.
+    void playIcecreamFlyAni(Node* receiver);
 
 private:
     void buildShop();
@@ -216,7 +290,14 @@ private:
     bool strikeWithItem(Vec2 point);
     void itemDidAct();
 
-    // Helpers of the effects
+    /// Where the guest's order is to be flown; null if it is off stage, or still walking in and has counted it at once.
+    RoleSprite* receiverOf(RoleSprite* guest);
+    RoleSprite* spriteOf(const RoleData* role) const;
+    void flyIntoBubble(const std::string& frame, Vec2 from, RoleSprite* guest, float delay, float scale);
+    float flyIntoCollector(const std::string& frame, Vec2 from, const Node& collector, float delay);
+    /// Shows the node after the delay and sends it on its way, as one of `collectFlights`.
+    void startCollectFlight(Node* flier, float delay, Action* way);
+    float flySpark(Vec2 from, ElementSprite* goal, Action* arrival);
 
     RefPtr<GameData> gameData;
     bool unloadOnRelease = false;

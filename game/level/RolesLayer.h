@@ -65,7 +65,8 @@ private:
     void enterAlone(RoleSprite* guest, int place, float delay);
     void walkIn(RoleSprite* walker, const Walk& walk);
     void settle(RoleSprite* walker, const Walk& walk);
-    void walkOut(RoleSprite* walker, int place, float delay);
+    void endWalkIn(RoleSprite* walker);
+    void walkOut(RoleSprite* walker, int place, float seconds);
     bool isWalkingIn(const RoleData* guest) const;
     bool waitsForCheckpoint(const RoleData* guest) const;
     void restack(int index, int z);
