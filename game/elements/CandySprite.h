@@ -26,7 +26,8 @@ public:
 
 private:
     void takeOnPendingEffect();
-    void changeUnderLayer();
+    /// A held candy becomes its special too. Its jelly goes in that, so it is offered once more, as if so far freed.
+    void changeUnderLayer(int lockLevelToOffer);
     void becomeSpecial();
     void removeSameColorLight();
 

@@ -32,9 +32,9 @@ public:
     Direction getConveyorEnterType() const { return conveyorEnterType; }
     Direction getConveyorExitType() const { return conveyorExitType; }
 
-    /// How far the arrow stands off its path, to round a corner.
+    /// How far the arrow stands off its path, to round a corner. Whoever sets it moves the arrow by as much.
     Vec2 getOffsetForRound() const { return offsetForRound; }
-    void setOffsetForRound(Vec2 offset);
+    void setOffsetForRound(Vec2 offset) { offsetForRound = offset; }
 
 private:
     Action* createStep(const TilePos& from, const TilePos& to, TilesLayer& tilesLayer);

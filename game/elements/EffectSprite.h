@@ -39,6 +39,7 @@ public:
 
 private:
     void refreshForSameLight() override { refreshEffectSpriteOnly(); }
+    void fire();
     void playFiring();
 
     EffectType shownType = EffectType::None;

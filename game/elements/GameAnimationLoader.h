@@ -44,8 +44,8 @@ public:
     SkeletonData* getSkeletonData(GameAnimation id);
     MixTable* getSkeletonAnimationStateData(GameAnimation id);
 
-    void saveParticleData(const std::string& plist);
-    const ValueMap& getCachedParticleData(const std::string& plist);
+    void saveParticleData(const std::string& file);
+    const ValueMap& getCachedParticleData(const std::string& file);
 
 private:
     struct Skeleton {

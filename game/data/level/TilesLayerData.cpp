@@ -10,16 +10,6 @@ namespace game {
 
 namespace {
 
-Direction directionOf(ConveyType type) {
-    switch (type) {
-        case ConveyType::Up: return Direction::Up;
-        case ConveyType::Right: return Direction::Right;
-        case ConveyType::Down: return Direction::Down;
-        case ConveyType::Left: return Direction::Left;
-        default: return Direction::None;
-    }
-}
-
 Direction clockwise(Direction direction) {
     switch (direction) {
         case Direction::Up: return Direction::Right;
