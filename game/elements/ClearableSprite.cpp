@@ -30,6 +30,11 @@ void ClearableSprite::clear() {
 
 bool ClearableSprite::beginHit(Jam jam) {
     if (!canClearNow()) return false;
+    forceHit(jam);
+    return true;
+}
+
+void ClearableSprite::forceHit(Jam jam) {
     setIsLock(true);
     setStatus(ElementStatus::Clearing);
 
@@ -40,7 +45,10 @@ bool ClearableSprite::beginHit(Jam jam) {
         const bool bringsJam = clearer ? clearer->getCanSpreadJam() : data->getCanSpreadJam();
         data->setCanSpreadJam(bringsJam || rules().isJamed(getRow(), getCol()));
     }
-    return true;
+}
+
+void ClearableSprite::scoreItself() {
+    rules().showScore(ElementColor::Red, rules().getScore(elementData, 1, 0), getClearDelay(), {});
 }
 
 void ClearableSprite::offerToCollectors() { rules().checkElementCanBeCollected(this, getClearDelay()); }
@@ -98,6 +106,13 @@ void ClearableSprite::stripLayers() {
         elementData->setWrapperLevel(0);
         isWrapperPeeled = true;
     }
+}
+
+void ClearableSprite::playClipThenRest(std::string_view clip) {
+    playClipThen(clip, [this] {
+        if (!isClearing()) refreshSprite();
+        didClear();
+    });
 }
 
 Action* ClearableSprite::refreshStep() {

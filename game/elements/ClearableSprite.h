@@ -53,6 +53,10 @@ protected:
     /// False, with nothing changed, unless it can be cleared now. Else it is locked, Clearing, and of its clearer's
     /// group.
     bool beginHit(Jam jam = Jam::Spreads);
+    /// The same without asking.
+    void forceHit(Jam jam = Jam::Spreads);
+    /// Adds the element's own worth to the score, for the kinds that the board does not score.
+    void scoreItself();
     /// Lets guests and collectors take the element as it is now, after its clear delay.
     void offerToCollectors();
 
@@ -79,6 +83,8 @@ protected:
         return runAction(sequence(
             delay(getClearDelay()), [this] { willClear(); }, std::move(steps)...));
     }
+    /// Ends a hit with a clip, after which it shows its new look (unless it goes) and calls `didClear`.
+    void playClipThenRest(std::string_view clip);
     /// A step that calls `refreshSprite`.
     Action* refreshStep();
     /// How an element leaves whole: it swells a little and shrinks to nothing.

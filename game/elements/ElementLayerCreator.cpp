@@ -1,6 +1,9 @@
 #include "game/elements/ElementLayerCreator.h"
 
 #include "game/board/CandyLayer.h"
+#include "game/elements/obstacles/BoardLayer.h"
+#include "game/elements/obstacles/CloudLayer.h"
+#include "game/elements/obstacles/ShrubLayer.h"
 
 namespace game {
 
@@ -8,6 +11,10 @@ ElementLayer* ElementLayerCreator::createElementLayer(ElementsLayerData* data, S
     if (!data) return nullptr;
     switch (data->getElementsLayerType()) {
         case ElementsLayerType::Candy: return make<CandyLayer>(data, size);
+        case ElementsLayerType::BoardRight:
+        case ElementsLayerType::BoardBottom: return make<BoardLayer>(data, size);
+        case ElementsLayerType::Cloud: return make<CloudLayer>(data, size);
+        case ElementsLayerType::Shrub: return make<ShrubLayer>(data, size);
         default: return nullptr;
     }
 }

@@ -126,6 +126,16 @@ void ElementSprite::refreshLight() {
 
 Sprite* ElementSprite::addPicture(const std::string& frame, Id z) { return addCentered(frameSprite(frame), z); }
 
+void ElementSprite::resizeContainer(int rows, int cols) {
+    const float tile = ConstantRes::getTileSize();
+    container->setContentSize({tile * cols, tile * rows});
+    container->setPosition(getContentCenter());
+}
+
+Vec2 ElementSprite::cellInContainer(Cell cell) const {
+    return Vec2{cell.col - getCol() + 0.5f, getRow() - cell.row + 0.5f} * ConstantRes::getTileSize();
+}
+
 void ElementSprite::setMainSprite(Node* picture) {
     if (mainSprite) mainSprite->removeFromParent();
     mainSprite = addCentered(picture, Z::Picture);

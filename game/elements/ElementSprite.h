@@ -94,6 +94,10 @@ protected:
         return container->addChild(node, z);
     }
     Sprite* addPicture(const std::string& frame, Id z = 0);
+    /// Makes the container that many cells large, still in the middle of the sprite.
+    void resizeContainer(int rows, int cols);
+    /// The middle of any cell of the board, in the space of a container of one cell.
+    Vec2 cellInContainer(Cell cell) const;
     /// Puts a node, which may be null, in place of the main picture.
     void setMainSprite(Node* picture);
 

@@ -2,6 +2,29 @@
 
 #include "game/elements/CandySprite.h"
 #include "game/elements/EffectSprite.h"
+#include "game/elements/obstacles/BalloonSprite.h"
+#include "game/elements/obstacles/BoardSprite.h"
+#include "game/elements/obstacles/ChocolateSprite.h"
+#include "game/elements/obstacles/CloudSprite.h"
+#include "game/elements/obstacles/CottonSprite.h"
+#include "game/elements/obstacles/CrystalSprite.h"
+#include "game/elements/obstacles/DynamiteSprite.h"
+#include "game/elements/obstacles/GlobeSprite.h"
+#include "game/elements/obstacles/HABalloonSprite.h"
+#include "game/elements/obstacles/LampsSprite.h"
+#include "game/elements/obstacles/LaserSprite.h"
+#include "game/elements/obstacles/MaltoseBoxSprite.h"
+#include "game/elements/obstacles/MaltoseSprite.h"
+#include "game/elements/obstacles/MatchaBottleSprite.h"
+#include "game/elements/obstacles/PuzzlePieceSprite.h"
+#include "game/elements/obstacles/PuzzleSprite.h"
+#include "game/elements/obstacles/ShrubSprite.h"
+#include "game/elements/obstacles/SryupSprite.h"
+#include "game/elements/obstacles/TieSprite.h"
+#include "game/elements/obstacles/ToasterSprite.h"
+#include "game/elements/obstacles/ToyBoxSprite.h"
+#include "game/elements/obstacles/VacuumsSprite.h"
+#include "game/elements/obstacles/WoolSprite.h"
 
 namespace game {
 namespace {
@@ -19,6 +42,29 @@ constexpr Maker makerOf() {
 
 // clang-format off
 constexpr Maker kMakers[] = {
+    makerOf<BalloonSprite>(),
+    makerOf<BoardSprite>(),
+    makerOf<ChocolateSprite>(),
+    makerOf<CloudSprite>(),
+    makerOf<CottonSprite>(),
+    makerOf<CrystalSprite>(),
+    makerOf<DynamiteSprite>(),
+    makerOf<GlobeSprite>(),
+    makerOf<HABalloonSprite>(),
+    makerOf<LampsSprite>(),
+    makerOf<LaserSprite>(),
+    makerOf<MaltoseBoxSprite>(),
+    makerOf<MaltoseSprite>(),
+    makerOf<MatchaBottleSprite>(),
+    makerOf<PuzzlePieceSprite>(),
+    makerOf<PuzzleSprite>(),
+    makerOf<ShrubSprite>(),
+    makerOf<SryupSprite>(),
+    makerOf<TieSprite>(),
+    makerOf<ToasterSprite>(),
+    makerOf<ToyBoxSprite>(),
+    makerOf<VacuumsSprite>(),
+    makerOf<WoolSprite>(),
     makerOf<CandySprite>(),
     makerOf<EffectSprite>(),
 };

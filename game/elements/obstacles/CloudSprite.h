@@ -16,9 +16,6 @@ public:
     void willClear() override;
 
     void willClearCompletely();
-
-private:
-    void explode(int clipNumber);
 };
 
 }  // namespace game

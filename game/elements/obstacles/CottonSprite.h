@@ -16,6 +16,7 @@ public:
 
     void refreshSprite() override;
     void willClear() override;
+    void didClear() override;
 
     /// Takes an ordinary hit and tells which cell it frees; null when it is refused.
     LouversClearResult* clearCotton();
@@ -24,11 +25,14 @@ public:
     void didClearByPlane(Cell hitCell);
 
 private:
-    Vec2 piecePosition(Cell cell) const;
-    void scoreAndOffer(float collectDelay);
-    LouversClearResult* removeTail();
+    /// Hits that overlap are reported to the layer as one, from the first to the last.
+    bool isBusy() const { return isTakingHit || !planeHits.empty(); }
+    /// Scores the tail, offers it to the collectors and takes it off the chain.
+    Cell takeTail(float collectDelay);
+    Action* puffAway(Cell piece, float wait);
 
     Cell lastCleared;
+    bool isTakingHit = false;
     /// The piece that each plane hit under way removes, by the cell that was hit.
     std::map<Cell, Cell> planeHits;
 };

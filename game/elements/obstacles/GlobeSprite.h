@@ -25,9 +25,9 @@ public:
     void setReleasePowerTime(float value) { releasePowerTime = value; }
 
 private:
+    bool hasColor() const;
+    void wearColor();
     ElementColor takeColorOfHit();
-    void explode();
-    void restAfterClip();
 
     float releasePowerTime = 0.0f;
 };

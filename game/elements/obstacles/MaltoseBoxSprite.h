@@ -8,7 +8,6 @@ namespace game {
 /// A hive of maltose on two by two cells, which cracks with each hit and spills on the last.
 class MaltoseBoxSprite : public SpriteKind<MaltoseBoxSprite, MaltoseBoxData, ClearableSprite> {
 public:
-    bool init(MaltoseBoxData* data);
     MaltoseBoxData* getMaltoseBoxData() const { return getData(); }
 
     void refreshSprite() override;

@@ -14,6 +14,10 @@ public:
     void clear() override;
     void clearCompletely() override;
     void willClear() override;
+
+private:
+    void shake();
+    void burst();
 };
 
 }  // namespace game

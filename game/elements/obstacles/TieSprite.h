@@ -31,7 +31,8 @@ public:
 private:
     void buildLines();
     void markWhollyCleared();
-    void runLastHit();
+    /// Unlike other obstacles, a tie does not join the group of the match that hits it.
+    bool beginTieHit();
     void clearFinish(Armature*, MovementEvent event, const std::string& movement);
 
     std::vector<RefPtr<Sprite>> lineSprites;

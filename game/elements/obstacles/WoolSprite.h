@@ -49,7 +49,6 @@ public:
 
 private:
     void showCup();
-    void showBall();
     /// Notes the match next door that hits the ball; false when that match has counted already.
     bool countsAsNewHit();
     void playMovement(WoolAniStatus status);
