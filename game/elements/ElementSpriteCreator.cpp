@@ -2,6 +2,12 @@
 
 #include "game/elements/CandySprite.h"
 #include "game/elements/EffectSprite.h"
+#include "game/elements/covers/ButterSprite.h"
+#include "game/elements/covers/IceSprite.h"
+#include "game/elements/covers/IceStickSprite.h"
+#include "game/elements/covers/JamSprite.h"
+#include "game/elements/covers/LouversSprite.h"
+#include "game/elements/covers/PicnicSprite.h"
 #include "game/elements/obstacles/BalloonSprite.h"
 #include "game/elements/obstacles/BoardSprite.h"
 #include "game/elements/obstacles/ChocolateSprite.h"
@@ -25,6 +31,16 @@
 #include "game/elements/obstacles/ToyBoxSprite.h"
 #include "game/elements/obstacles/VacuumsSprite.h"
 #include "game/elements/obstacles/WoolSprite.h"
+#include "game/elements/pieces/BlastCandySprite.h"
+#include "game/elements/pieces/BottleSprite.h"
+#include "game/elements/pieces/CompassSprite.h"
+#include "game/elements/pieces/DrinkSprite.h"
+#include "game/elements/pieces/GiftBoxSprite.h"
+#include "game/elements/pieces/HatSprite.h"
+#include "game/elements/pieces/NutSprite.h"
+#include "game/elements/pieces/PlaneSprite.h"
+#include "game/elements/pieces/StatueSprite.h"
+#include "game/elements/pieces/UmbrellaSprite.h"
 
 namespace game {
 namespace {
@@ -67,6 +83,22 @@ constexpr Maker kMakers[] = {
     makerOf<WoolSprite>(),
     makerOf<CandySprite>(),
     makerOf<EffectSprite>(),
+    makerOf<BlastCandySprite>(),
+    makerOf<BottleSprite>(),
+    makerOf<ButterSprite>(),
+    makerOf<CompassSprite>(),
+    makerOf<DrinkSprite>(),
+    makerOf<GiftBoxSprite>(),
+    makerOf<HatSprite>(),
+    makerOf<IceSprite>(),
+    makerOf<IceStickSprite>(),
+    makerOf<JamSprite>(),
+    makerOf<LouversSprite>(),
+    makerOf<NutSprite>(),
+    makerOf<PicnicSprite>(),
+    makerOf<PlaneSprite>(),
+    makerOf<StatueSprite>(),
+    makerOf<UmbrellaSprite>(),
 };
 // clang-format on
 

@@ -22,10 +22,14 @@ ClearableSprite* OverlayLayer::hitCell(int row, int col, float clearDelay, bool 
 
 void OverlayLayer::clearableSpriteBeginClear(ClearableSprite* sprite) { clearingSprites.emplace_back(sprite); }
 
-void OverlayLayer::clearableSpriteDidClear(ClearableSprite* sprite) {
-    if (!sprite) return;
+void OverlayLayer::stopWaitingFor(ClearableSprite* sprite) {
     const auto entry = std::ranges::find(clearingSprites, sprite, &RefPtr<ClearableSprite>::get);
     if (entry != clearingSprites.end()) clearingSprites.erase(entry);
+}
+
+void OverlayLayer::clearableSpriteDidClear(ClearableSprite* sprite) {
+    if (!sprite) return;
+    stopWaitingFor(sprite);
 
     if (sprite->getStatus() == ElementStatus::Gone) {
         removeElementSprite(sprite);

@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// A layer of obstacles that lie over the pieces. It knows which of them are taking a hit, and removes those that go.
+/// A layer of obstacles that lie over or under the pieces. It knows which are taking a hit, and removes those that go.
 class OverlayLayer : public ElementLayer {
 public:
     bool hasClearingElement() const { return !clearingSprites.empty(); }
@@ -18,6 +18,10 @@ protected:
     void didAddElementSprite(ElementSprite* sprite) override;
     /// Hits the obstacle of a cell and hands it back; null when there is none.
     ClearableSprite* hitCell(int row, int col, float clearDelay, bool completely);
+
+    int getClearingCount() const { return static_cast<int>(clearingSprites.size()); }
+    /// Forgets the hit of an obstacle that is taken away in the middle of it.
+    void stopWaitingFor(ClearableSprite* sprite);
 
     /// An obstacle has come to rest after a hit.
     virtual void spriteDidSurvive(ClearableSprite*) {}
