@@ -7,7 +7,8 @@
 
 namespace engine {
 class Node;
-}
+class StencilClip;
+}  // namespace engine
 
 // What the board layer remembers, by concern. Maps are by cell key (GameKey), and nodes belong to the layer.
 
@@ -39,9 +40,10 @@ struct RefillState {
     std::map<int, TileData*> emptyTiles;
     /// Closed to refills until their time has run out.
     std::map<int, TileData*> forbiddenTiles;
-    /// Hides the part of a piece that is outside the board, at an entry tile or a portal.
-    Node* enterClippingNode = nullptr;
-    SpriteList<MoveableSprite> clippedSprites;
+    /// Holds the pieces at entry tiles and portals, and hides what of them is outside the board.
+    StencilClip* enterClippingNode = nullptr;
+    /// Falls that were stopped for a hit since the last frame.
+    SpriteList<MoveableSprite> pausedSprites;
 };
 
 /// The move that is suggested to an idle player, and the one that a tutorial asks for.
@@ -60,6 +62,8 @@ struct HintState {
 struct WoolState {
     Node* woolLineNode = nullptr;
     SpriteList<WoolSprite> rollingWools;
+    /// Balls that were stopped over a piece that they cannot crush, and so have no cell until they roll on.
+    SpriteList<WoolSprite> strandedWools;
     /// Under the cell that stops each.
     std::map<int, RefPtr<WoolSprite>> blockedWoolSprites;
     /// Pieces that a ball ran over, or that came out of crushed syrup: they are cleared as soon as they can be.
@@ -76,6 +80,7 @@ struct LinkState {
 
 /// What obstacles have begun and not finished. The counts and the flag keep the move open.
 struct PendingState {
+    int delayedCallCount = 0;
     int clearingPicnicCount = 0;
     int takingOffPlaneCount = 0;
     int chargingBlastCandyCount = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ public:
     bool init(ElementsLayerData* data, Size size);
     void reinitLayer() override;
     static BoardZ getElementZOrder(ElementSprite* sprite);
-    /// Builds the mask for pieces that slide in from outside the board, once.
+    /// Builds the mask for pieces that slide into the current window from outside.
     void refreshClippingNodeForNewElement();
     void refreshHABalloonLineSprite();
     void refreshWoolLine();
@@ -46,25 +48,22 @@ public:
     void setIsReparing(bool value) { isReparing = value; }
     /// Asks for the move to be closed once the board has settled.
     void setIsNeedCheck() { isNeedCheck = true; }
+    /// Calls a function after a delay, and keeps the move open until then.
+    void laterInThisMove(float seconds, std::function<void()> function);
 
-    /// The sprite of a cell if it is a T, or null.
-    template <class T>
-    T* spriteAt(Cell cell) {
-        return dynamic_cast<T*>(getElementSprite(cell.row, cell.col));
-    }
     /// The sprites of that class in the current window, row by row; one that spans cells comes once for each.
     template <class T>
-    std::vector<T*> spritesInArea() {
+    std::vector<T*> spritesInArea() const {
         std::vector<T*> found;
         getElementsLayerData()->forEachCurCell([&](int row, int col) {
-            if (T* sprite = spriteAt<T>({row, col})) found.push_back(sprite);
+            if (T* sprite = getSprite<T>(row, col)) found.push_back(sprite);
         });
         return found;
     }
     /// The middle of a cell, in the world.
     Vec2 getTileWorldPos(Cell cell) const { return toWorld(getTilePos(cell.row, cell.col)); }
 
-    // The step (CandyLayerStep.cpp)
+    // The step (CandyLayerStep.cpp, CandyLayerWaits.cpp)
 
     void update(float dt) override;
     /// Whether the last move is closed, nothing is under way and a touch would be heard.
@@ -95,7 +94,7 @@ public:
     bool doItemHammer(int row, int col);
     bool doItemCrossHammer(int row, int col);
 
-    // Swaps (CandyLayerSwap.cpp, CandyLayerPairs.cpp, CandyLayerColorPairs.cpp). `a` is the piece that the player
+    // Swaps (CandyLayerSwap.cpp, SpecialPair.h). `a` is the piece that the player
     // moved.
 
     void exchangeElements(MoveableSprite* a, MoveableSprite* b);
@@ -324,6 +323,8 @@ public:
 private:
     // Book-keeping that every reaction shares (CandyLayerCells.cpp)
 
+    /// Whether the sprite is still the one that is filed under its cell.
+    bool isOnBoard(const ElementSprite* sprite) const;
     /// Makes the sprite report its swaps, portal passages and clears to this layer.
     void bindCallbacks(ElementSprite* sprite);
     /// Binds the sprite, and adds it to the layer at its own cell and z-order. It is not filed under the cell.
@@ -336,10 +337,90 @@ private:
     void queueCell(Cell cell);
     /// Queues the tile if it is empty, in the window, and neither a hole nor covered.
     void queueIfOpen(TileData* tile);
+    void queueOpenTiles();
     /// Lets the ball that this cell was stopping roll on.
     void releaseWoolBlockedAt(Cell cell);
     /// Takes the cover's mark off a cell: off its piece, tile, cloud and shrub. True when a piece is back in play.
     bool liftCover(Cell cell);
+    /// Lets the refill and the wool into a cell that was hidden.
+    void reopenCell(Cell cell);
+
+    // Steps of the set-up
+
+    void arrangePieces();
+    /// Centres a piece that covers several cells over them, and files it under each.
+    void spanCells(ElementSprite* sprite);
+    void adoptTie(TieSprite* tie);
+    Node* addLinkNode();
+    void showTargetOnBoard(BlastCandySprite* blastCandy);
+
+    // Steps of the move cycle
+
+    bool isBusy() const;
+    template <class Visit>
+    bool anyWork(Visit visit) const;
+    template <class Visit>
+    bool anyObstacleToInput(Visit visit) const;
+    bool isAnyPieceBouncing() const;
+    void closeMove(GameData& run);
+    bool meetsLeaveCondition(const GameData& run);
+    /// Finds a hint, shuffling if it must. False when no shuffle helps.
+    bool ensureAMove();
+    void passIdleTime(float dt);
+    void stopHints();
+
+    // Steps of touches and swaps
+
+    /// None while the layer is locked, and outside the window.
+    std::optional<Cell> cellUnderTouch(Vec2 worldPoint) const;
+    void reachNeighbour(MoveableSprite* neighbour, bool began, bool ended);
+    void finishTap(MoveableSprite* sprite);
+    void dropSelection();
+    void dropStaleSelection();
+    void expireDoubleTap();
+    void beginSwing();
+    void slideInto(MoveableSprite* sprite, Cell cell, bool isFront);
+    /// Fires a special, if there is one, with the jam of its cell and of the one that it came from.
+    void fireAlone(EffectSprite* special, Cell cameFrom);
+
+    // Steps of matches and clears
+
+    /// The match of resting pieces through this one, marked to be cleared, or null.
+    GroupMatchingElements* markMatchThrough(ElementSprite* sprite);
+    /// Null is ignored.
+    void clearMatch(GroupMatchingElements* match, bool addCombo);
+    /// Clears the match through the piece. True when it has one that must wait for a falling member.
+    bool clearMatchOnceLanded(ElementSprite* sprite);
+    void clearGroup(const GroupMatchingElements& match);
+    /// Notes a match of hats alone, and says whether all of them have had one in this move already.
+    bool isSpentHatMatch(const GroupMatchingElements& match);
+    void fireIfCharged(ClearableSprite* sprite);
+    EffectSprite* replaceBySpecial(CandySprite* candy, EffectType type);
+    CandySprite* placeHiddenSpecial(EffectType type);
+    /// Places the set of specials that many times, as far as there are candies for it.
+    void placeSpecials(std::initializer_list<EffectType> set, int count);
+
+    // Steps of falls
+
+    void reopenTiles(float dt);
+    void resumeSparedFalls();
+    /// Moves every falling piece, and returns those whose path has run out.
+    SpriteList<MoveableSprite> advanceFalls(float dt);
+    void listFall(MoveableSprite* sprite);
+    /// Moves a piece into the node that cuts it off at the board's edge, and back.
+    void clip(MoveableSprite* sprite);
+    void unclip(MoveableSprite* sprite);
+    void hideUnusedClipping();
+
+    // Steps of a ball's way
+
+    std::vector<WoolSprite*> woolsInArea() const;
+    /// These two say whether the ball is still on its way.
+    bool advanceWool(WoolSprite* ball);
+    bool rollPastOccupant(WoolSprite* ball);
+    bool tryToCrush(ClearableSprite* piece, WoolSprite* ball);
+    void settleWool(WoolSprite* ball);
+    void collectWool(WoolSprite* ball);
 
     // Steps of the reactions
 
@@ -374,6 +455,7 @@ private:
     SpriteList<ClearableSprite> clearingSprites;
     /// Pieces whose match waits for a member that is still falling.
     SpriteList<ElementSprite> recheckSprites;
+    ElementDataList hatsMatchedThisMove;
     bool isLock = false;
     bool lockedAfterOneExchangesLock = false;
     bool isReparing = false;

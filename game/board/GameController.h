@@ -28,7 +28,7 @@ public:
     void setCurrentGameData(GameData* run);
     /// Starts play: after the opening, and again after each pan to another page or checkpoint.
     void startGame();
-    void exitGame(bool flag);
+    void exitGame(bool unloadResources);
 
     GamePageData* getPlayingPageData() const;
     GamePageLayer* getPlayingPage() const;
@@ -115,10 +115,13 @@ public:
     void oneElementSwapped();
     /// Hands a cleared piece to the first that wants it: cloth, plane, blast candy, puzzle, guest. True for a guest.
     bool checkElementCanBeCollected(ElementSprite* sprite, float delay);
-    /// Adds the points at once, and shows them after the delay.
+    /// Adds the points at once. The scene shows only the total, so the colour, the delay and the place go unused.
     void showScore(ElementColor color, int points, float delay, Vec2 position);
     /// The board has settled: takes the win, the fail, the move onwards or the next step of the closing bonus.
     void repairAndClearFinished();
+    /// Whether a checkpoint or a page follows the current window.
+    bool hasSomewhereToGo() const;
+    /// Starts the next step of the closing bonus, or records the win when none is left.
     void beginLastBonus();
     /// Ends the run because no shuffle gave a move.
     void failedCauseNoMatch();
@@ -162,6 +165,14 @@ private:
     GameLayer* scene() const { return currentGameData ? currentGamelayer : nullptr; }
     /// The guest on stage with the lowest position who wants the element, or null.
     RoleData* firstGuestWanting(const ElementData* element) const;
+    RoleSprite* spriteOfGuest(const RoleData* guest) const;
+    /// Starts the piece's flight, and returns when the guest will be done with it.
+    float flyToGuest(ElementSprite* sprite, RoleData* guest, float delay, float collectDelay);
+    /// Whether the cell has a tile, and not one of a belt.
+    bool holdsSpreads(int row, int col) const;
+    void completeLevel();
+    void runOutOfMoves();
+    void moveOnwards(CandyLayer& board);
 
     GameLayer* currentGamelayer = nullptr;
     RefPtr<GameData> currentGameData;

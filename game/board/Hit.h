@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
 #include "game/board/BoardFwd.h"
 #include "game/data/level/ClearCause.h"
 
@@ -23,9 +22,6 @@ void scorePiece(ElementSprite* piece, float delay);
 void scoreAt(ElementSprite* piece, int points, float delay = 0.0f);
 
 /// Whether the piece is unlocked and idle.
-bool isFree(ElementSprite* piece);
-
-/// The middle of the piece, in the world.
-Vec2 worldCenterOf(const ElementSprite* piece);
+bool isFree(const ElementSprite* piece);
 
 }  // namespace game

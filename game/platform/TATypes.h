@@ -22,7 +22,7 @@ enum class TALevelType { None = 0, Normal = 1 };
 /// How the player came by a play-on without paying.
 enum class TALevelPlayOnFree { None = 0, Video = 2 };
 
-enum class TALevelEndStatus { None = 0, Win = 1, Fail = 2, Quit = 3 };
+enum class TALevelEndStatus { None = 0, Win = 1, Fail = 2, Quit = 3, NoMatch = 4 };
 
 /// Where a purchase began.
 enum class TAPayScene {

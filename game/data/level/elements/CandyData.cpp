@@ -1,6 +1,7 @@
 #include "game/data/level/elements/CandyData.h"
 
 #include "engine/core/Text.h"
+#include "game/board/GameController.h"
 #include "game/config/elements/PieceCfgs.h"
 
 namespace game {
@@ -66,7 +67,8 @@ std::string EffectData::getFrameName(EffectType type) {
         case EffectType::RowStripe: return "GameElement/row.png";
         case EffectType::ColumnStripe: return "GameElement/col.png";
         case EffectType::Bomb: return "GameElement/bomb.png";
-        case EffectType::Missile: return "GameElement/missile.png";
+        case EffectType::Missile:
+            return rules().showDoubleMissile() ? "GameElement/missileDouble.png" : "GameElement/missile.png";
         case EffectType::SameColor: return "GameLayer/Candys/samecolor.png";
         default: return {};
     }
