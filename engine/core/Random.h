@@ -23,6 +23,15 @@ decltype(auto) pick(Items& items) {
     return *std::next(std::begin(items), between(0, static_cast<int>(std::size(items)) - 1));
 }
 
+/// Removes one of the items, of which there must be some, and returns it.
+template <class Items>
+auto take(Items& items) {
+    const auto chosen = std::next(std::begin(items), between(0, static_cast<int>(std::size(items)) - 1));
+    auto item = std::move(*chosen);
+    items.erase(chosen);
+    return item;
+}
+
 template <class Items>
 void shuffle(Items& items) {
     for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i) std::swap(items[i], items[between(0, i)]);

@@ -9,10 +9,12 @@
 #include "game/board/BoardEnums.h"
 #include "game/board/BoardState.h"
 #include "game/config/BoostID.h"
+#include "game/config/Direction.h"
 #include "game/config/EffectType.h"
 #include "game/config/GameKey.h"
 #include "game/config/PlayOnItemType.h"
 #include "game/config/TilePos.h"
+#include "game/data/level/ClearCause.h"
 #include "game/data/level/ElementMatchType.h"
 #include "game/data/level/ElementsLayerData.h"
 #include "game/elements/ElementLayer.h"
@@ -225,6 +227,8 @@ public:
     void checkCandyEffect(EffectSprite* sprite);
     /// Hits the four neighbours of a cleared candy or special.
     void checkNearByClear(ClearableSprite* source);
+    /// Whether a neighbour, by its kind and state, takes a hit from a source that is cleared by that cause.
+    static bool isHitByNearClear(const ElementData& neighbour, const ElementData& source, ClearCause cause);
     /// After the delay, nudges the piece in that cell away and back if it is at rest.
     void pushAndBack(int row, int col, const Vec2& offset, float delay);
     /// Whether a sweep ends at this piece.
@@ -253,7 +257,7 @@ public:
     void advanceElementForEffect(ElementSprite* sprite);
     void elementBackFromParent(ElementSprite* sprite);
 
-    // Obstacles that release pieces (CandyLayerReleases.cpp, CandyLayerPuzzle.cpp). A released piece belongs to its
+    // Obstacles that release pieces (CandyLayerReleases.cpp). A released piece belongs to its
     // cell at once, but is locked and holds up the move until its flight reports that it has been reached.
 
     void giftBoxDidClear(GiftBoxSprite* box);
@@ -431,6 +435,8 @@ private:
     void takeOutOfSyrup(ElementSprite* inside, const ClearableElementData& syrup, bool crushed);
     void noticeClearedLace(ElementSprite* sprite);
     void checkMatchNextFrame(ElementSprite* sprite);
+    /// Takes one entry of the piece off the list of those that hold up the move.
+    void unlistClearing(const ClearableSprite* sprite);
     /// Takes an obstacle off the board, and opens its cells to the refill and to wool.
     void removeObstacle(ElementSprite* sprite, const std::vector<Cell>& cells);
     /// Takes the piece, if any, out of a cell that a released one is going to, and returns it. It stays on screen.
@@ -438,7 +444,11 @@ private:
     ElementSprite* placeReleased(ElementData* element, const ClearableElementData& releaser);
     void beginFlight(ElementSprite* sprite, ElementStatus status);
     void endFlight(ElementSprite* sprite);
-    void outlineHintCell(Cell cell, bool towardsStart);
+    void outlineHintCell(const HintResult& move, Cell cell);
+    /// Sets off a special's effect from the source's cell. A missile spares the match that `missileGroup` was in.
+    void fireEffect(ClearableSprite* source, EffectType type, ClearableElementData* missileGroup);
+    /// The cells that follow one in a direction, as far as the window goes.
+    std::vector<Cell> cellsToEdge(Cell from, Direction direction) const;
     /// Marks the ball as stopped if it cannot roll into the cell.
     bool stopWoolBefore(WoolSprite* ball, Cell cell);
     void rollWoolInto(WoolSprite* ball, Cell cell);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "game/board/CandyMatchingUtil.h"
+#include "game/board/TrialMove.h"
 #include "game/config/CellShapes.h"
 #include "game/data/level/GameData.h"
 #include "game/data/level/elements/CandyData.h"
@@ -13,27 +14,6 @@ namespace game {
 namespace {
 
 constexpr std::array kNeighbours{Direction::Up, Direction::Down, Direction::Right, Direction::Left};
-
-/// Exchanges the contents of two cells for as long as it lives.
-class TrialMove {
-public:
-    TrialMove(ElementsLayerData& board, Cell from, Cell to) : layer(board), first(from), second(to) { exchange(); }
-    TrialMove(const TrialMove&) = delete;
-    TrialMove& operator=(const TrialMove&) = delete;
-    ~TrialMove() { exchange(); }
-
-private:
-    void exchange() {
-        layer.getAllElementDataDic().exchange(GameKey::getKey(first), GameKey::getKey(second));
-        for (const Cell cell : {first, second}) {
-            if (ElementData* element = layer.getElementData(cell.row, cell.col)) element->setCell(cell);
-        }
-    }
-
-    ElementsLayerData& layer;
-    const Cell first;
-    const Cell second;
-};
 
 bool canBeSwapped(const ElementData* element) { return element && element->isIdle() && element->getCanExchange(); }
 
