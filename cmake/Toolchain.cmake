@@ -15,6 +15,7 @@ add_compile_options(-fPIC -fvisibility=hidden -fvisibility-inlines-hidden)
 add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wsuggest-override)
 # Designated initialisers leave fields out on purpose; GCC 12 misjudges std::string concatenation.
 add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
+add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 # The same seed gives the same game on every processor.
 add_compile_options(-ffp-contract=off)
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)

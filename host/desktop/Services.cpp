@@ -142,7 +142,8 @@ void defineAnalysis(JavaClasses& classes, const Answers& answers) {
 void installTimeService(const Answers& answers) {
     http::setTransport([&answers](const http::Request& request, const std::atomic<bool>& cancelled) -> http::Response {
         if (!answers.timeService) return {.error = "The network is switched off"};
-        if (!isPlaceholder(request.url) && !clocks::isVirtual()) return http::fetch(request, cancelled);
+        const bool configured = !isPlaceholder(settings::kTimeUrl1) && !isPlaceholder(request.url);
+        if (configured && !clocks::isVirtual()) return http::fetch(request, cancelled);
         return {200, format("{\"servertimestamp\": %.0f}", clocks::wall() * 1000)};
     });
 }

@@ -10,6 +10,7 @@
 #include "tools/bake/jobs/Report.h"
 #include "tools/bake/jobs/Runner.h"
 #include "tools/bake/picture/Studio.h"
+#include "tools/bake/rooms/Rooms.h"
 #include "tools/bake/source/Sources.h"
 
 namespace bake {
@@ -76,6 +77,8 @@ void view(const std::string& command, const Viewing& viewing, const Settings& se
         listIcons(studio, viewing);
     } else if (command == "film") {
         writeContactSheet(studio, exhibitClips(studio, viewing.subjects, viewing.film, viewing.width, report), viewing);
+    } else if (command == "room") {
+        writeContactSheet(studio, exhibitRooms(studio, viewing.subjects, viewing.width, report), viewing);
     } else if (command == "draw") {
         writeContactSheet(studio, exhibitSketches(studio, viewing.subjects, viewing.scale), viewing);
     } else {
@@ -105,6 +108,7 @@ int run(int argc, char** argv) {
                    viewing);
     addViewCommand(app, "draw", "Draws pictures written as \"WxH: layers\"", viewing);
     addViewCommand(app, "icons", "Lists the icons with these words in their name; draws them too with --out", viewing);
+    addViewCommand(app, "room", "Rooms by number, bare and in each style; NUMBER:STYLE for one view, large", viewing);
     addFilmCommand(app, viewing);
     CLI11_PARSE(app, argc, argv);
 

@@ -50,12 +50,13 @@ void collect(const std::string& from, std::string_view suffix, const std::string
     }
 }
 
-/// Points the file lookup at the sources, and the writable folder at a scratch one, for as long as it lives.
+/// Points the file lookup at the sources and then the baked assets (where the baker puts the rooms' records), and the
+/// writable folder at a scratch one, for as long as it lives.
 class PackerFolders {
 public:
-    explicit PackerFolders(const std::string& sources) {
-        files::setAssetRoot(sources);
-        files::setSearchPaths({});
+    PackerFolders(const std::string& sources, const std::string& assets) {
+        files::setAssetRoot(assets);
+        files::setSearchPaths({sources});
         files::setWritablePath(scratch.path());
     }
     ~PackerFolders() {
@@ -72,9 +73,9 @@ private:
     const std::string writablePath = files::writablePath();
 };
 
-Outputs runPacker(const std::string& sources, PackSummary& summary) {
+Outputs runPacker(const std::string& sources, const std::string& assets, PackSummary& summary) {
     const PoolScope pool;
-    const PackerFolders folders(sources);
+    const PackerFolders folders(sources, assets);
     const LogCapture log;
     requireReadable(sources + configfiles::kFolder);
     requireReadable(sources + "ConfigDev/");
@@ -139,7 +140,7 @@ PackSummary packConfiguration(const std::string& sources, const std::string& ass
     if (!files::isFolder(asFolder(sources) + "ConfigDev"))
         throw std::runtime_error(sources + " has no ConfigDev folder");
     PackSummary summary;
-    const Outputs outputs = runPacker(asFolder(sources), summary);
+    const Outputs outputs = runPacker(asFolder(sources), asFolder(assets), summary);
     install(outputs, asFolder(assets));
     summary.files = static_cast<int>(outputs.size());
     return summary;

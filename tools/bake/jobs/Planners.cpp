@@ -2,6 +2,7 @@
 
 #include "tools/bake/Files.h"
 #include "tools/bake/anim/Animations.h"
+#include "tools/bake/rooms/Rooms.h"
 #include "tools/bake/sound/Sounds.h"
 #include "tools/bake/source/Sources.h"
 
@@ -25,6 +26,7 @@ void planCopies(Plan& plan) {
 
 void planEverything(Plan& plan) {
     planSounds(plan);
+    planRooms(plan);
     planPictures(plan);
     planFonts(plan);
     planTexts(plan);

@@ -16,15 +16,9 @@ using std::to_string;
 std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 Outputs sheetFiles(const PictureSet& set, const std::vector<Frame>& frames, const std::vector<Image>& images) {
-    const Atlas atlas = packAtlas(images);
-    engine::ValueMap places;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const auto [x, y, width, height] = atlas.places[i];
-        places[frames[i].name] = to_string(x) + ' ' + to_string(y) + ' ' + to_string(width) + ' ' + to_string(height);
-    }
-    const std::string texture = set.path + set.ending;
-    const engine::ValueMap sheet{{"texture", fileName(texture)}, {"frames", places}};
-    return {{set.path + ".plist", engine::plist::toText(sheet)}, {texture, encodeImage(atlas.image, texture)}};
+    std::vector<std::string> names;
+    for (const Frame& frame : frames) names.push_back(frame.name);
+    return bake::sheetFiles(set.path, set.ending, names, images);
 }
 
 Outputs looseFiles(const std::vector<Frame>& frames, const std::vector<Image>& images) {
@@ -80,6 +74,19 @@ std::string keyOf(const PictureSet& set, const std::vector<Frame>& frames) {
 }
 
 }  // namespace
+
+Outputs sheetFiles(const std::string& path, const std::string& ending, const std::vector<std::string>& names,
+                   const std::vector<Image>& images) {
+    const Atlas atlas = packAtlas(images);
+    engine::ValueMap places;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto [x, y, width, height] = atlas.places[i];
+        places[names[i]] = to_string(x) + ' ' + to_string(y) + ' ' + to_string(width) + ' ' + to_string(height);
+    }
+    const std::string texture = path + ending;
+    const engine::ValueMap sheet{{"texture", fileName(texture)}, {"frames", places}};
+    return {{path + ".plist", engine::plist::toText(sheet)}, {texture, encodeImage(atlas.image, texture)}};
+}
 
 void planPictures(Plan& plan) {
     for (const PictureSet& set : readPictureSets(plan.sources, plan.report)) {

@@ -41,7 +41,7 @@ Sources::Sources(fs::path folder, Report& report) : root(std::move(folder)) {
 
 void Sources::readSource(const fs::path& path) {
     const fs::path extension = path.extension();
-    if (extension == ".art" || extension == ".anim" || extension == ".sound") {
+    if (extension == ".art" || extension == ".anim" || extension == ".sound" || extension == ".room") {
         files.push_back({path.string(), parseStatements(readFile(path), path.string()), emptyScope()});
     } else if (extension == ".json" && path.parent_path().parent_path() == root / "text") {
         textBook.add(path.parent_path().filename().string(), path.stem().string(), readFile(path), path.string());

@@ -32,8 +32,8 @@ struct Part {
     const SourceFile* file = nullptr;
 };
 
-/// Everything under the sources folder that is written in the baker's language (.art, .anim and .sound files), and the
-/// text tables. It does not change once read, so jobs may use it from any thread.
+/// Everything under the sources folder that is written in the baker's language (.art, .anim, .sound and .room files),
+/// and the text tables. It does not change once read, so jobs may use it from any thread.
 class Sources {
 public:
     /// A file that cannot be read is reported and left out.
