@@ -1,9 +1,7 @@
 // Obstacles that clear other pieces when they go off: dynamite, balloons, lasers and vacuums.
 
-#include <algorithm>
 #include <array>
 
-#include "engine/action/Actions.h"
 #include "game/board/CandyLayer.h"
 #include "game/board/ClearPattern.h"
 #include "game/board/GameController.h"
@@ -54,18 +52,11 @@ void CandyLayer::dynamiteDidClear(DynamiteSprite* dynamite) {
     removeObstacle(dynamite, data->getOccupiedTiles());
 
     const float speed = px(kBlastPixelsPerSecond);
-    float lastWave = 0;
     getElementsLayerData()->forEachCurCell([&](int row, int col) {
         const float time = getTilePos(row, col).distance(centre) / speed;
         rules().triggerClear(row, col, time, ClearCause::SameColor, row, col);
-        runAction(after(time, [this, data, row, col] { clearElementsFullScreen({row, col}, data); }));
-        lastWave = std::max(lastWave, time);
+        laterInThisMove(time, [this, data, row, col] { clearElementsFullScreen({row, col}, data); });
     });
-
-    // The move stays open while the blast crosses cells in which it finds nothing to clear.
-    const RefPtr<ClearableSprite> blasting(dynamite);
-    clearingSprites.push_back(blasting);
-    runAction(after(lastWave, [this, blasting] { unlistClearing(blasting); }));
 }
 
 void CandyLayer::checkBalloonEffect(BalloonSprite* balloon) {

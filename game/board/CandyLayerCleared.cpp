@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/action/Actions.h"
 #include "game/board/CandyLayer.h"
 #include "game/board/GameController.h"
 #include "game/data/level/elements/ElementDatas.h"
@@ -134,13 +133,9 @@ void CandyLayer::noticeClearedLace(ElementSprite* sprite) {
 }
 
 void CandyLayer::checkMatchNextFrame(ElementSprite* sprite) {
-    // The piece is listed for that frame, or the move could be closed on a board that is about to clear a match.
-    const RefPtr listed(spriteCast<ClearableSprite>(sprite));
-    if (listed) clearingSprites.push_back(listed);
-    runAction(call([this, listed, piece = RefPtr(sprite)] {
-        unlistClearing(listed);
-        if (getElementSprite(piece->getCell()) == piece) checkMatchWhileEndMoveAndChange(piece);
-    }));
+    laterInThisMove(0, [this, piece = RefPtr(sprite)] {
+        if (isOnBoard(piece)) checkMatchWhileEndMoveAndChange(piece);
+    });
 }
 
 void CandyLayer::unlistClearing(const ClearableSprite* sprite) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "game/board/CandyLayer.h"
 #include "game/board/GameController.h"
@@ -86,9 +85,7 @@ bool CandyLayer::doLastBonus(GameData* run) {
         candyToEffectWithAni(candy, type, arrival + kChangeAfterArrow, CandyToEffectAniType::Change);
         lastArrival = std::max(lastArrival, arrival);
     }
-    runAction(after(lastArrival, [this] {
-        if (!clearLastBonus()) setIsNeedCheck();
-    }));
+    laterInThisMove(lastArrival, [this] { clearLastBonus(); });
     return true;
 }
 

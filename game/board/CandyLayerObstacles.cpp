@@ -131,8 +131,7 @@ void CandyLayer::uncoverTilesWithPicnic(PicnicData* picnic) {
     if (!picnic) return;
     for (const Cell cell : picnic->getCoverdTiles()) {
         liftCover(cell);
-        queueIfOpen(rules().getTileData(cell.row, cell.col));
-        releaseWoolBlockedAt(cell);
+        reopenCell(cell);
     }
     checkMatchAndRepair();
 }
