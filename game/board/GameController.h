@@ -119,7 +119,7 @@ public:
     void showScore(ElementColor color, int points, float delay, Vec2 position);
     /// The board has settled: takes the win, the fail, the move onwards or the next step of the closing bonus.
     void repairAndClearFinished();
-    /// Whether a checkpoint or a page follows the current window.
+    /// Whether a checkpoint or a page follows the current window, and the level is not won yet.
     bool hasSomewhereToGo() const;
     /// Starts the next step of the closing bonus, or records the win when none is left.
     void beginLastBonus();

@@ -37,10 +37,9 @@ void remindOfIceSticks(GameData& run) {
     run.setShakeIceStickCount(0);
 }
 
-/// Restarts the board's step, which will close the move once more when it has settled.
+/// Restarts the board's step, for the clears that have just been started.
 void resume(CandyLayer& board) {
     board.beginToRepair();
-    board.setIsNeedCheck();
     board.scheduleUpdate();
 }
 
@@ -70,8 +69,9 @@ void GameController::showScore(ElementColor /*color*/, int points, float /*delay
 
 bool GameController::hasSomewhereToGo() const {
     const GamePageData* page = getPlayingPageData();
-    return page && (page->getCurCheckpointIndex() < page->getEndCheckpointIndex() ||
-                    currentGameData->getGamePageData(page->getNextPage()));
+    if (!page || currentGameData->getGameStatus() == GameStatus::LastBonus) return false;
+    return page->getCurCheckpointIndex() < page->getEndCheckpointIndex() ||
+           currentGameData->getGamePageData(page->getNextPage());
 }
 
 void GameController::repairAndClearFinished() {
@@ -127,7 +127,10 @@ void GameController::moveOnwards(CandyLayer& board) {
     currentGameData->setWillMoveTile(false);
     const bool isPanning = getPlayingPage()->moveToNextCheckpoint() ||
                            currentGamelayer->moveToGamePage(getPlayingPageData()->getNextPage(), true);
-    if (!isPanning) resume(board);
+    if (!isPanning) {
+        board.setIsNeedCheck();
+        resume(board);
+    }
     currentGamelayer->refreshTargetSprite();
 }
 
