@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -99,13 +100,18 @@ public:
     std::vector<Cell> calculateMaskLineArea(const std::map<int, RefPtr<TilePos>>& cells) const;
 
 private:
-    enum class Z { Outline = 1, Speaker = 2, Pointer = 3, Text = 3, Skip = 10 };
+    enum class Z { Prop = 0, Outline = 1, Speaker = 2, Pointer = 3, Text = 3, Skip = 10 };
+    /// Its second step lights its cells through round holes.
+    static constexpr GuideID kRoundLightGuide{5};
 
     void buildDimming(float lowerPanelHeight);
     void buildSkipButton();
     void buildSpeaker(const GuideStepCfg& step);
+    /// In layout units above the bottom of the board; nothing when the step does not say.
+    std::optional<float> speakerHeight(const GuideStepCfg& step) const;
     void placeSpeaker(const GuideStepCfg& step);
     void showText(const GuideStepCfg& step);
+    void centerText();
     void moveTextTo(Node* holder);
     void dimAroundRoles(bool rolesLit);
     bool isStep(GuideID guide, int index) const { return getGuideID() == guide && currentStep == index; }
@@ -116,15 +122,20 @@ private:
     void outline(const TilePosList& group);
     void showPointers(GuideStepCfg& step);
     void showSwap(GuideStepCfg& step);
-    void showBooster(BoostID booster, Node* arrow);
+    void showBoosters(const GuideStepCfg& step);
+    Node* showBooster(BoostID booster, Node* arrow);
+    void pointAtLitCell(const GuideStepCfg& step);
+    void pointAtMarkers();
     void showSlotButton();
     void showSlotDetail();
     void showStartButton();
-    void tapWithHand(Vec2 point, float delay);
+    void raiseHand(Vec2 point);
+    void tapWithHand(Vec2 point, float wait);
     void dragWithHand(Vec2 from, Vec2 to);
     void pointDown(Node* arrow, Vec2 point, float scale = 1);
     Node* addArrow();
-    Node* addProp(Node* prop, Vec2 point);
+    Node* addProp(Node* prop, Vec2 point, Z z = Z::Prop);
+    bool isOnCell(Vec2 point, const TilePos& cell) const;
     Vec2 cellPosition(Cell cell) const { return tilePositionCallback(GameKey::getKey(cell)); }
 
     RefPtr<GuideCfg> guideCfg;
@@ -145,8 +156,8 @@ private:
     LabelAnimated* textLabel = nullptr;
     /// Outlines, copies of buttons and further arrows, which go with their step.
     std::vector<Node*> props;
-    /// Where the copy of the button that the step wants pressed lies; empty without one.
-    Rect buttonArea;
+    /// Where the copy of the button that the step wants pressed lies.
+    std::optional<Rect> buttonArea;
 
     float gameTileScale = 1;
     float gameBottomScale = 1;
