@@ -22,7 +22,6 @@ class Sprite;
 }  // namespace engine
 
 namespace vantrel2d {
-class VLAlertBase;
 class VLClipLayer;
 class VLEvent;
 class VLLabelSpriteFrame;
@@ -43,6 +42,7 @@ class GamePageLayer;
 class GuideLayer;
 class IceStickData;
 class IceStickSprite;
+class IAPProduct;
 class PauseLayer;
 class PicnicSprite;
 class PlaneSprite;
@@ -54,6 +54,7 @@ class ScoreArc;
 class SilverInfoNode;
 class SkipHint;
 class TargetBanner;
+enum class TALevelEndStatus;
 
 /// The z-orders of the level scene's own children.
 enum class LevelZ {
@@ -148,7 +149,6 @@ public:
     // The end of the run (GameLayerEnding.cpp)
 
     void showOutOfMoves();
-    void outOfMovesAlertDismissed(VLAlertBase* dialog);
     void playOn(bool byVideo);
     void playOnNew(int videosWatched);
     /// The player has turned the offer of more moves down.
@@ -261,6 +261,9 @@ private:
     float getCounterLine() const;
 
     void createGamePages();
+    int getStartPage() const;
+    /// The end of the chain of pages, on which the level opens.
+    int getLastPage() const;
     /// Where `pagesNode` stands while that page fills the board area.
     Vec2 offsetToCentre(const Node& page) const;
     void showOnlyPlayingPage();
@@ -273,7 +276,8 @@ private:
     void hurryPreview();
 
     void bindGuide();
-    void releaseOneSwapLock();
+    void releaseGuideLock();
+    bool isOverlayLocked() const;
 
     void showMoves(int moves);
     void updateMovesLabelWhenPlayOn(float dt);
@@ -281,14 +285,27 @@ private:
     void resumeAfterPlayOn();
     void waitLevelComplete();
     void showLevelComplete();
-    void askToLeave(std::function<void()> leave);
-    /// The dialog that is open on this layer, or null.
-    VLAlertBase* getOpenDialog() const;
     void dismissOpenDialog();
+    void reportLevelEnd(TALevelEndStatus status) const;
+
+    // The way to each dialog and to the next screen (GameLayerDialogs.cpp)
+
+    void askConsent(const std::function<void()>& then);
+    void showPurchaseResult(bool success, IAPProduct* product, int quantity, const std::function<void()>& then = {});
+    /// Whether the open dialog is a shop, which shows the results of purchases itself.
+    bool isShopOpen() const;
+    void offerBooster(BoostID booster);
+    void offerMoreMoves();
+    /// Gives what the older offer sells for coins after so many play-ons.
+    void grantOlderOffer(int playOnCount);
+    void askToLeave(const std::function<void()>& leave);
+    void openWinDialog();
+    void openFailDialog();
+    void goHome();
 
     void selectItem(BoostID booster);
     bool strikeWithItem(Vec2 point);
-    void itemDidAct();
+    void putItemAway(bool acted);
 
     /// Where the guest's order is to be flown; null if it is off stage, or still walking in and has counted it at once.
     RoleSprite* receiverOf(RoleSprite* guest);

@@ -33,6 +33,10 @@ public:
     void setGameStatus(GameStatus value) { gameStatus = value; }
     int getMoves() const { return moves; }
     void setMoves(int value) { moves = value; }
+    /// Whether the player may move: play runs, moves are left, and no win, fail or pan is pending.
+    bool isBoardOpen() const { return isPlayingOn() && moves > 0; }
+    /// The same, whether or not moves are left.
+    bool isPlayingOn() const { return gameStatus == GameStatus::Playing && !willWin && !willFail && !willMoveTile; }
     /// Whether the player has made a move yet.
     bool getIsMoved() const { return isMoved; }
     void setIsMoved(bool value) { isMoved = value; }
