@@ -11,14 +11,13 @@
 #include "game/board/GameController.h"
 #include "game/config/GuideCfg.h"
 #include "game/config/LevelCfg.h"
-#include "game/data/player/AppInfo.h"
 #include "game/data/player/DataManager.h"
-#include "game/data/player/LevelData.h"
 #include "game/data/player/UserData.h"
 #include "game/elements/MoveableSprite.h"
 #include "game/level/GameLayer.h"
 #include "game/level/GuideLayer.h"
 #include "tools/gametool/bot/MoveRating.h"
+#include "tools/gametool/session/LevelRun.h"
 
 namespace gametool {
 
@@ -207,7 +206,6 @@ void clearTheStage(Session& session) {
     session.start();
     if (GameLayer* previous = rules().getCurrentGamelayer()) previous->exitGame(false);
     session.show([] { return make<Scene>(); });
-    DataManager::sharedAppInfo()->setIsGDPR(true);
     DataManager::currentUser()->setInterstitialADValue(0);
 }
 
@@ -217,7 +215,7 @@ PlayResult playLevel(Session& session, LevelCfg* level, const PlayOptions& optio
     const RefPtr held(level);
     clearTheStage(session);
     rng::seed(options.seed);
-    session.show([level] { return GameLayer::scene(make<GameData>(make<LevelData>(level))); });
+    openLevel(session, level);
     return playOnScreen(session, options);
 }
 

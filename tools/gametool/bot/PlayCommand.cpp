@@ -54,13 +54,13 @@ class PlayCommand : public Command {
         bool failed = false;
         const auto deliver = [&](int index, const JobResult& result) {
             failed = failed || result.failed || result.text.find(kStuckMark) != std::string::npos;
-            if (result.failed) {
-                const auto [level, firstSeed, count] = batches[index];
-                std::fprintf(stderr, "level %d, seeds %d-%d: %s\n", level, firstSeed, firstSeed + count - 1,
-                             result.text.c_str());
-            } else {
-                std::fputs(result.text.c_str(), stdout);
-            }
+            // The lines of the runs come first, and then whatever went wrong.
+            const std::size_t linesEnd = result.text.rfind('\n') + 1;
+            std::fwrite(result.text.data(), 1, linesEnd, stdout);
+            if (!result.failed) return;
+            const auto [level, firstSeed, count] = batches[index];
+            std::fprintf(stderr, "level %d, seeds %d-%d: %s\n", level, firstSeed, firstSeed + count - 1,
+                         result.text.c_str() + linesEnd);
         };
         runJobs(
             "play", std::ssize(batches), [&](int index) { return play(batches[index]); }, deliver);
@@ -100,6 +100,11 @@ class PlayCommand : public Command {
             const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
             shoot(nameOf(result.outcome));
             lines += jsonLine(batch.level, runSeed, result, wall.count());
+        }
+        try {
+            requireNoMissingAssets();
+        } catch (const std::runtime_error& missing) {
+            throw std::runtime_error(lines + missing.what());
         }
         return lines;
     }
