@@ -194,7 +194,7 @@ ElementColor GameController::randomCandyColor() const {
 }
 
 bool GameController::isDrinkEnough() const {
-    const ElementsLayerData* pieces = getElementsLayerData(ElementType::Drink);
+    const ElementsLayerData* pieces = getElementsLayerData(ElementType::Candy);
     if (!pieces) return false;
     int drinks = 0;
     for (auto [key, element] : pieces->getAllElementDataDic()) drinks += element->is<DrinkData>();

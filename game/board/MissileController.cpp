@@ -45,7 +45,7 @@ bool servesWhenUncovered(TargetCollectType target, const ElementData& piece, Cel
 }
 
 void addOtherCovers(MissileController& missiles, MissileController::CoverGroups& groups) {
-    for (const LouversData* louvre : elementsOnPage<LouversData>()) {
+    for (const LouversData* louvre : coversOnPage<LouversData>()) {
         if (!louvre->isIdle()) continue;
         TilePosList& group = groups.emplace_back();
         for (const Cell cell : louvre->getCoverdTiles()) appendTilePos(group, cell.row, cell.col);
@@ -55,8 +55,8 @@ void addOtherCovers(MissileController& missiles, MissileController::CoverGroups&
             missiles.addSingleTargetPos(groups, cover->getRow(), cover->getCol());
         }
     };
-    std::ranges::for_each(elementsOnPage<CloudData>(), addIfExposed);
-    for (const ShrubData* shrub : elementsOnPage<ShrubData>()) {
+    std::ranges::for_each(coversOnPage<CloudData>(), addIfExposed);
+    for (const ShrubData* shrub : coversOnPage<ShrubData>()) {
         if (!shrub->isFull()) addIfExposed(shrub);
     }
 }
@@ -96,7 +96,7 @@ void MissileController::searchTargetForCovered(Targets& candidates, const Target
     if (!board) return;
 
     CoverGroups groups;
-    for (const CottonData* cotton : elementsOnPage<CottonData>()) {
+    for (const CottonData* cotton : coversOnPage<CottonData>()) {
         if (cotton->isIdle()) groups.push_back(cotton->getAllCottons());
     }
     if (!target || target->getTargetCollectType() != TargetCollectType::Cotton) addOtherCovers(*this, groups);

@@ -12,6 +12,7 @@
 #include "game/data/level/elements/ElementDatas.h"
 #include "game/elements/ClearableSprite.h"
 #include "game/elements/obstacles/WoolSprite.h"
+#include "game/elements/pieces/DrinkSprite.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ bool holdsCherry(const ElementData& piece) {
 }
 
 MissileSearch::MissileSearch(CandyLayer& layer, bool missileCarriesJam)
-    : board(layer), carriesJam(missileCarriesJam), cloths(elementsOnPage<PicnicData>()) {
+    : board(layer), carriesJam(missileCarriesJam), cloths(coversOnPage<PicnicData>()) {
     const GameData* run = rules().getCurrentGameData();
     for (const auto& [position, guest] : run->getCurrentRoleDatas()) {
         const TargetItemData* target = guest->getTargetItem();
@@ -96,7 +97,7 @@ MissileController::Targets MissileSearch::candidatesFor(MissileSearchPriority pr
         MissileController::sharedInstance()->searchTargetForCovered(found, nullptr);
         addTieTargets();
     } else if (priority == MissileSearchPriority::Wanted && wants(Target::Drink)) {
-        for (const DrinkData* drink : elementsOnPage<DrinkData>()) addWayDownFrom(*drink);
+        for (const DrinkSprite* drink : board.getSprites<DrinkSprite>()) addWayDownFrom(*drink->getData());
     } else if (priority == MissileSearchPriority::WantedBlocked) {
         addCoveredTargets();
     } else if (priority == MissileSearchPriority::FreesWool && wants(Target::Wool) && !spots.empty()) {
@@ -235,13 +236,13 @@ void MissileSearch::addWoolTargets(const std::vector<Spot>& spots) {
     const auto stopsWool = [&](Cell cell) { return board.getBlockedWoolSprites().contains(GameKey::getKey(cell)); };
     const auto holdsPiece = [&](Cell cell) { return isInWindow(cell) && board.getSprite<ClearableSprite>(cell); };
 
-    for (const LouversData* louvre : elementsOnPage<LouversData>()) {
+    for (const LouversData* louvre : coversOnPage<LouversData>()) {
         const std::vector<Cell> cells = louvre->getCoverdTiles();
         if (!louvre->isIdle() || std::ranges::none_of(cells, stopsWool)) continue;
         const auto cell = std::ranges::find_if(cells, holdsPiece);
         if (cell != cells.end()) found.emplace_back(board.getSprite<ClearableSprite>(*cell));
     }
-    for (const CloudData* cloud : elementsOnPage<CloudData>()) {
+    for (const CloudData* cloud : coversOnPage<CloudData>()) {
         auto* hidden = board.getSprite<WoolSprite>(cloud->getCell());
         if (!hidden || !cloud->isIdle() || !isInWindow(cloud->getCell())) continue;
         found.emplace_back(hidden);

@@ -55,9 +55,9 @@ private:
 bool isJellyCandy(const ElementData& piece);
 bool holdsCherry(const ElementData& piece);
 
-/// The elements of one kind on the playing page, inside its window or not.
+/// The covers of one kind on the playing page, inside its window or not.
 template <class Kind>
-std::vector<const Kind*> elementsOnPage() {
+std::vector<const Kind*> coversOnPage() {
     std::vector<const Kind*> elements;
     const ElementsLayerData* layer = rules().getElementsLayerData(Kind::kType);
     if (!layer) return elements;
