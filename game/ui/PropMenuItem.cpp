@@ -67,7 +67,7 @@ void PropMenuItem::addMarks(int plate) {
 void PropMenuItem::addClock() {
     timeBg = addChildAt(picture("unlimited_time_bg"), px(byDirection(184, 172), 66), Z::Tag);
     timeBg->setFlippedX(isRightToLeft());
-    timeLabel = timeBg->addChildAt(numberLabel("00:00", {.size = px(50), .fitWidth = px(170)}),
+    timeLabel = timeBg->addChildAt(numberLabel("00:00", {.size = px(50), .fitWidth = px(140)}),
                                    mirroredIn(timeBg, px(158, 60)));
 }
 

@@ -53,8 +53,7 @@ void ScaleMenuItem::selected() {
 }
 
 void ScaleMenuItem::unselected() {
-    // A button that was disabled under the finger must still come back up.
-    if (!isEnabled() && !isSelected()) return;
+    // Also when disabled: that can only have happened under the finger, and the button must still come back up.
     MenuItemSprite::unselected();
     runFeedback(play(kRelease, originScale));
 }

@@ -160,6 +160,7 @@ TEST_F(Counters, LivesShowFullOrTheRightClock) {
     stage(make<MainLiveItem>());
     EXPECT_TRUE(session.find("Full"));
     user()->useLife();
+    user()->resetLifeCoolTime();
     session.wait(60.5);
     EXPECT_TRUE(session.find("28:59"));
     EXPECT_FALSE(session.find("Full"));

@@ -120,7 +120,7 @@ private:
     void addPaintedSprites() {
         const auto place = [this](int index) { return centered(px(400), offsetInRow(index, 5, px(245))); };
         addField(px(Size(1300, 380)), centered(px(400)));
-        add(ShineSprite::createWithSpriteFrameName(itemFrame(2)), place(0))->startShine(2, 0);
+        add(ShineSprite::createWithSpriteFrameName(itemFrame(2)), place(0))->startShine(2, 0, {0.4f, 0.5f, 0.6f});
         auto* shifted = add(HSLSprite::createWithSpriteFrameName(itemFrame(4)), place(1));
         shifted->startHSL();
         shifted->setH(140);
@@ -168,6 +168,8 @@ const TourStop kDialogs("widgets", "dialog", [](Tour& tour) {
     UserData* user = DataManager::currentUser();
     for (const int difficulty : {1, 2, 3}) {
         if (difficulty == 2) user->useLife();
+        user->resetLifeCoolTime();
+        user->addCoin(difficulty * difficulty * 825);
         if (difficulty == 3) user->rewardUnlimitedLivesTime(7200);
         showSample(tour, 1, LevelDifficulty{difficulty})->layOutQuestion();
         tour.wait(1);
