@@ -6,7 +6,7 @@ std::vector<Showcase> coverShowcases() {
     using enum game::TargetCollectType;
     // clang-format off
     return {
-        showcase("jam", {{Jam, 40}}, R"(
+        showcase("jam", {{Jam, 26}}, R"(
             ? ? ? ? ? ? ?
             ? J ? ? J J ?
             ? ? ? ? ? J ?
