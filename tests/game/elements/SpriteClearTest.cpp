@@ -1,6 +1,8 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Clock.h"
+#include "game/data/level/ElementDataCreator.h"
+#include "game/data/level/elements/ElementDatas.h"
 #include "game/elements/ElementSpriteCreator.h"
 #include "tests/game/elements/SpriteTest.h"
 
@@ -140,6 +142,16 @@ TEST_F(SpriteClear, AMissileSplitsAndThenIdlesAsTwo) {
     EXPECT_EQ(missile->getCurrentMovement(), "SplitNoFire");
     session.wait(1.1);
     EXPECT_EQ(missile->getCurrentMovement(), "HideDouble");
+}
+
+TEST_F(SpriteClear, EveryKindHasASprite) {
+    for (int kind = 1; kind <= static_cast<int>(ElementType::Drink); ++kind) {
+        ElementData* record =
+            static_cast<ElementType>(kind) == ElementType::PuzzlePiece
+                ? make<PuzzlePieceData>(0, 0, make<PuzzleData>())
+                : ElementDataCreator::sharedInstance()->createElementData(static_cast<ElementType>(kind));
+        EXPECT_NE(ElementSpriteCreator::createElementSprite(record), nullptr) << kind;
+    }
 }
 
 TEST_F(SpriteClear, TheFactoryRefusesARecordOfAnotherClassThanItsKind) {
