@@ -34,7 +34,7 @@ bool isSheltered(const ButterSprite& butter) {
     const auto [row, col] = butter.getCell();
     const TileData* tile = rules().getTileData(row, col);
     if (tile && (tile->getIsCovered() || tile->getIsShrubed())) return true;
-    return elementCast<PlaneData>(rules().getElementData(row, col, ElementType::Plane)) != nullptr;
+    return elementCast<PlaneData>(rules().getElementData(row, col, ElementsLayerType::Candy)) != nullptr;
 }
 
 }  // namespace
