@@ -44,6 +44,14 @@ const TourStop kCandies("elements", "candies", [](Tour& tour) {
     tour.picture("candies");
 });
 
+const TourStop kBelt("elements", "belt", [](Tour& tour) {
+    startBoard(tour, amidCandies("_ _ _ _ R _ _ _ _/_ _ R R B _ _ _ _/"
+                                 "_ _+t:ct1vr05vc053 _+t:ct13 _+t:ct13 _+t:ct13 _+t:ct1tr05tc013 _ _ _"));
+    swapCells(tour, {3, 4}, {4, 4});
+    tour.waitUntil([] { return rules().getPlayingCandyLayer()->isConveying(); });
+    film(tour, "belt", {0.1, 0.2});
+});
+
 const TourStop kBirth("elements", "birth", [](Tour& tour) {
     startBoard(tour, amidCandies("_ _ _ _ R _ _ _ _/_ _ R R B R R _ _/_ _ _ w1101 _ w2101 _ _ _"));
     rules().getPlayingCandyLayer()->showHint();
