@@ -7,7 +7,8 @@ namespace gametool {
 
 std::vector<Showcase> allShowcases() {
     std::vector<Showcase> all;
-    for (auto family : {coverShowcases, pieceShowcases}) std::ranges::move(family(), std::back_inserter(all));
+    for (auto family : {coverShowcases, obstacleShowcases, pieceShowcases})
+        std::ranges::move(family(), std::back_inserter(all));
     return all;
 }
 

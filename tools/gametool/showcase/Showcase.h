@@ -20,6 +20,7 @@ std::vector<Showcase> allShowcases();
 
 // The families, each in a file of its own.
 std::vector<Showcase> coverShowcases();
+std::vector<Showcase> obstacleShowcases();
 std::vector<Showcase> pieceShowcases();
 
 /// A level of one page, with moves to spare.
