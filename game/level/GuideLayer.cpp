@@ -36,15 +36,20 @@ constexpr std::string_view kNumberMark = "16";
 constexpr std::array kUnskippable{GuideID::RandomSpecials, GuideID::SuperCake, GuideID::DoubleMissile,
                                   GuideID::HomeBuild};
 
+constexpr Size kTextRoom{1050, 350};
+
+float fontSize(float alertScale) { return std::floor(px(68 * alertScale)); }
+
 /// The caption and the icon on a plate that grows with the caption.
 Node* makeSkipFace() {
-    const float fontSize = px(63);
+    const float captionSize = px(63);
     const float gap = px(16);
     Node* icon = frameSprite("Guide/skip.png");
     Node* caption =
-        LabelExt::createWithLocalizationTTF(localizedText("Skip", "Text/GuideText/GuideText.plist"), fontSize);
+        LabelExt::createWithLocalizationTTF(localizedText("Skip", "Text/GuideText/GuideText.plist"), captionSize);
     auto* row = make<AutoCenterNode>(std::vector{caption, icon}, std::vector{static_cast<int>(gap)});
-    const float usualWidth = LabelExt::createWithLocalizationTTF("SKIP", fontSize)->getWidth() + icon->getWidth() + gap;
+    const float usualWidth =
+        LabelExt::createWithLocalizationTTF("SKIP", captionSize)->getWidth() + icon->getWidth() + gap;
 
     auto* plate = make<NineSlice>();
     plate->setPicture("Guide/skip_bg.png");
@@ -146,10 +151,10 @@ void GuideLayer::buildSpeaker(const GuideStepCfg& step) {
     bubble->setAnchorPoint(leadingAnchor());
     bubble->setFlippedX(isRightToLeft());
 
-    textLabel =
-        addChild(LabelAnimated::createWithLocalizationTTF(step.getLocalizeText(), std::floor(px(68 * alertScale)),
-                                                          px(1050 * alertScale), HAlign::Center),
-                 Z::Text);
+    textLabel = addChild(
+        LabelAnimated::createWithLocalizationTTF(step.getLocalizeText(), fontSize(alertScale), 0, HAlign::Center),
+        Z::Text);
+    textLabel->setPerfectDimension(px(kTextRoom) * alertScale);
     textLabel->setTextColor(byDirection(kWhite, kInk));
     textLabel->setNormalTextColor(kInk);
     textLabel->setRedTextColor(kMarkedInk);
@@ -195,6 +200,9 @@ void GuideLayer::showText(const GuideStepCfg& step) {
     std::string text = step.getLocalizeText();
     if (const size_t mark = text.find(kNumberMark); textNumberCallback && mark != std::string::npos)
         text.replace(mark, kNumberMark.size(), std::to_string(textNumberCallback()));
+    // A long text shrinks to its room, and the next one starts from the full size again.
+    textLabel->setString({});
+    textLabel->setFontSize(fontSize(alertScale));
     textLabel->setString(text);
 }
 

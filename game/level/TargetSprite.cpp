@@ -36,6 +36,8 @@ bool TargetSprite::init(TargetItemData* target) {
     countLabel = addChild(make<VLLabelSpriteFrame>(std::to_string(target->getTargetCollectNum()), "Target/TargetNum/"));
     countLabel->place(Anchor::BottomLeft, corner);
     countLabel->setScale(kIconScale);
+    // The digits share their outlines, so that three of them fit into the bubble.
+    countLabel->setCharacterOffset(px(-15, 0));
 
     tick = addChild(make<ProgressTimer>());
     tick->setPicture("GameLayerUI/collected.png");
