@@ -50,6 +50,12 @@ void JamLayer::reinitLayer() {
     refreshJam();
 }
 
+bool JamLayer::conveyElements(TilesLayerData* tiles) {
+    if (!OverlayLayer::conveyElements(tiles)) return false;
+    refreshJam();
+    return true;
+}
+
 void JamLayer::didAddElementSprite(ElementSprite* sprite) {
     OverlayLayer::didAddElementSprite(sprite);
     if (const auto* jam = spriteCast<JamSprite>(sprite)) {

@@ -12,6 +12,7 @@ class JamLayer : public OverlayLayer {
 public:
     bool init(ElementsLayerData* data, Size size);
     void reinitLayer() override;
+    bool conveyElements(TilesLayerData* tiles) override;
 
     /// Hits the ice, butter or maltose of a cell.
     void clearIce(int row, int col, float clearDelay);

@@ -119,10 +119,18 @@ void JamSprite::refreshSprite() {
     }
 }
 
+void JamSprite::setPosition(Vec2 point) {
+    for (Sprite* border : getBorders()) {
+        if (border && border->getParent()) border->setPosition(border->getPosition() + point - getPosition());
+    }
+    Node::setPosition(point);
+}
+
 void JamSprite::refreshEdgeAndCorner(JamLayer* layer) {
     const unsigned around = layer && isVisible() ? jamAround(*layer) : 0;
     const bool surrounded = around == AllSides;
-    if (surrounded) mainSprite->setContentSize(getContentSize());
+    const float side = surrounded ? getWidth() : middleSide();
+    mainSprite->setContentSize({side, side});
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = kPieces[i];
         pieces[i]->setVisible(!surrounded && (around & piece.needs) == piece.needs && (around & piece.lacks) == 0);

@@ -20,6 +20,9 @@ public:
     JamData* getJamData() const { return getData(); }
 
     void refreshSprite() override;
+    /// Takes the borders along, as when a belt carries it.
+    void setPosition(Vec2 point) override;
+    using Node::setPosition;
     /// Shows the pieces that fit the visible jam on the eight neighbouring cells.
     void refreshEdgeAndCorner(JamLayer* layer);
 

@@ -70,6 +70,14 @@ TEST_F(CoverRules, JamHasABorderOnlyWhereItEnds) {
     EXPECT_EQ(bordersAt({2, 2}), 3);
 }
 
+TEST_F(CoverRules, JamOnABeltTakesItsBorderAlong) {
+    open("RR_R/####/JB##", {{"J", "t:vr02vc01ct13+_+~"}, {"B", "t:tr02tc00ct13+_"}});
+    swap({0, 3}, {0, 2});
+    const auto* jam = covers().getSprite<JamSprite>({2, 1});
+    ASSERT_NE(jam, nullptr);
+    for (const Sprite* border : jam->getBorders()) EXPECT_TRUE(jam->hitTest(border->getWorldPosition()));
+}
+
 TEST_F(CoverRules, ButterGrowsByOneCellAMoveAndOnlyUnderLoosePieces) {
     const struct {
         const char* neighbour;

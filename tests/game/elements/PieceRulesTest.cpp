@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
 #include "game/data/level/elements/ElementDatas.h"
 #include "game/elements/pieces/BlastCandySprite.h"
@@ -72,6 +73,22 @@ TEST_F(PieceRules, EachKindAnswersEachKindOfHit) {
         hit == MatchAbove ? swap({0, 3}, {0, 2}) : fire({1, 3});
         EXPECT_EQ(levelAt({1, 1}), levelLeft);
         EXPECT_EQ(collected(), counted);
+    }
+}
+
+TEST_F(PieceRules, EveryVariantThatALevelCanNameHasItsArt) {
+    std::vector<std::string> codes;
+    for (const int color : {1, 2, 3, 5, 6}) {
+        for (const char* code : {"c0h1%d14", "c1h1%d14", "c00l03d1%d19", "l1%d27"})
+            codes.push_back(format(code, color));
+    }
+    for (int wanted = 1; wanted <= 11; ++wanted) codes.push_back(format("n05t%02d25", wanted));
+    for (int wanted = 1; wanted <= 14; ++wanted) codes.push_back(format("_+n05w01h01t%02d15", wanted));
+    for (const char* inside : {"101", "w1101", "w2101"}) codes.push_back(format("%s|0002tal209", inside));
+    for (const std::string& code : codes) {
+        open("X._/.._", {{"X", code}});
+        hammer({0, 0});
+        EXPECT_EQ(takeMissingAssets(), std::vector<std::string>{}) << code;
     }
 }
 
