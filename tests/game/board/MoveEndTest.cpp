@@ -91,6 +91,43 @@ TEST_F(EndOfMove, AMetLeaveConditionMovesOnToTheNextWindowAndThenTheNextPage) {
     EXPECT_EQ(run().getGameStatus(), GameStatus::Won);
 }
 
+TEST_F(EndOfMove, SyrupUnderACloudHoldsUpNeitherTheNextWindowNorThePendingFail) {
+    openCalm({.pages = {{.board = "RR_R#S/______",
+                         .legend = {{"S", "01206+c323"}},
+                         .topEntries = false,
+                         .checkpoints = {{{0, 0}, ConditionType::GuestLeft, 0}, {{1, 0}}},
+                         .windowRows = 2,
+                         .windowCols = 6}},
+              .guests = {{Target::RedCandy, 3}, kPatientGuest},
+              .moves = 1});
+    swap({0, 3}, {0, 2});
+    EXPECT_EQ(page().getCurCheckpointIndex(), 1);
+    EXPECT_EQ(run().getGameStatus(), GameStatus::Failed);
+}
+
+TEST_F(EndOfMove, TheWindowFollowsAWoolBallThatReachesItsEdge) {
+    open({.pages = {{.board = "A___Z/*___*",
+                     .legend = {{"A", "0000|0001|0002|0003|0004|e011"}, {"Z", "e111"}},
+                     .checkpoints = {{{0, 0}, ConditionType::WoolAtEdge}, {{0, 2}}},
+                     .windowRows = 2,
+                     .windowCols = 3}},
+          .guests = {{Target::Wool, 1}}});
+    hammer({0, 0});
+    EXPECT_EQ(page().getCurCheckpointIndex(), 1);
+    EXPECT_EQ(run().getGameStatus(), GameStatus::Won) << "the ball has rolls left, which take it into its cup";
+}
+
+TEST_F(EndOfMove, ABallOverADrinkThatItHasFreedWaitsThereUntilItCanRollOn) {
+    open("ASU_Z", {{"A", "0000|0001|0002|0003|0004|e011"}, {"S", "41|00106"}, {"U", "_+1226"}, {"Z", "e111"}});
+    const RefPtr ball = at<WoolData>({0, 0});
+    hammer({0, 0});
+    EXPECT_EQ(ball->getCell(), (Cell{0, 1}));
+    EXPECT_NE(at<DrinkData>({0, 1}), nullptr);
+
+    hammer({0, 2});
+    EXPECT_EQ(ball->getCell(), (Cell{0, 4}));
+}
+
 TEST_F(EndOfMove, ADeadBoardIsShuffledUntilItHasAMoveAndShowsItsNewColors) {
     open({.pages = {{"RYBG/BGRY/RYBG/BGRY"}}, .guests = {kPatientGuest}});
     EXPECT_EQ(run().getGameStatus(), GameStatus::Playing);
