@@ -346,7 +346,7 @@ private:
     void releaseWoolBlockedAt(Cell cell);
     /// Takes the cover's mark off a cell: off its piece, tile, cloud and shrub. True when a piece is back in play.
     bool liftCover(Cell cell);
-    /// Lets the refill and the wool into a cell that was hidden.
+    /// Lets the refill and the wool into a cell that was hidden or taken, unless it is still covered.
     void reopenCell(Cell cell);
 
     // Steps of the set-up

@@ -40,7 +40,7 @@ void fireAt(CandyLayer& board, Cell cell, ClearableElementData* shooter, float d
     auto* piece = board.getSprite<ClearableSprite>(cell);
     if (!piece || !piece->getElementData()->getCanClear()) return;
     board.elementStopRepairIgnoreAnything(piece->asMoveable(), false);
-    strike(board, piece, {ClearCause::Row, delay, shooter}, delay);
+    strike(piece, {ClearCause::Row, delay, shooter}, delay);
 }
 
 }  // namespace

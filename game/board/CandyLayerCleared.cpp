@@ -66,8 +66,8 @@ void CandyLayer::elementGone(ClearableSprite* sprite) {
     } else if (const auto waiting = pending.waitingPuzzlePieces.extract(GameKey::getKey(cell))) {
         occupyCell(waiting.mapped());
     } else {
-        releaseWoolBlockedAt(cell);
-        queueCell(cell);
+        // A toaster goes even from under a cover, which must go on keeping the refill out.
+        reopenCell(cell);
     }
 }
 

@@ -74,7 +74,7 @@ float clearColor(CandyLayer& board, ClearableSprite* source, ElementMatchType ty
     const float moment = lastLit + kHoldAfterLastLight;
     for (ClearableSprite* target : targets) {
         target->getClearableElementData()->setClearByGroupID(ClearableElementData::kNoGroup);
-        strike(board, target, {ClearCause::SameColor, moment, source->getClearableElementData()}, moment);
+        strike(target, {ClearCause::SameColor, moment, source->getClearableElementData()}, moment);
     }
     return moment;
 }
@@ -89,7 +89,7 @@ void clearInWave(CandyLayer& board, Cell cell, ClearableElementData* clearBy) {
     }
     if (!isFree(piece)) return;
     data->addClearByFullScreenElementData(clearBy);
-    strike(board, piece, {ClearCause::FullBoard, 0, clearBy}, 0);
+    strike(piece, {ClearCause::FullBoard, 0, clearBy}, 0);
 }
 
 }  // namespace

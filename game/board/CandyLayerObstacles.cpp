@@ -31,8 +31,7 @@ void CandyLayer::removeObstacle(ElementSprite* sprite, const std::vector<Cell>& 
     sprite->removeFromParent();
     for (const Cell cell : cells) {
         vacateCell(cell);
-        queueCell(cell);
-        releaseWoolBlockedAt(cell);
+        reopenCell(cell);
     }
     beginToRepair();
 }

@@ -33,12 +33,11 @@ std::vector<Cell> blastArea(Cell centre, BoomLevel level) {
     return area;
 }
 
-void strike(CandyLayer& board, ClearableSprite* piece, const Hit& hit, float scoreDelay) {
+void strike(ClearableSprite* piece, const Hit& hit, float scoreDelay) {
     if (!isFree(piece)) return;
     stampHit(piece, hit);
     scorePiece(piece, scoreDelay);
     piece->clear();
-    if (auto* loose = isFree(piece) ? piece->asMoveable() : nullptr) board.elementResumeRepair(loose);
 }
 
 ClearPattern::ClearPattern(CandyLayer& board, Cell source, ClearableElementData* clearBy, bool includeSource,
@@ -60,7 +59,7 @@ bool ClearPattern::inArea(Cell cell) const { return board.getElementsLayerData()
 void ClearPattern::hitSource(ClearCause cause, float delay) const {
     spreadJamTo(source, delay, cause == ClearCause::Column);
     hitOtherLayers(source, cause, delay);
-    if (ClearableSprite* piece = targetAt(source)) strike(board, piece, {cause, delay, clearBy}, 0);
+    if (ClearableSprite* piece = targetAt(source)) strike(piece, {cause, delay, clearBy}, 0);
 }
 
 void ClearPattern::hitSweptCell(Cell cell, ClearCause cause, float delay) const {
@@ -68,7 +67,7 @@ void ClearPattern::hitSweptCell(Cell cell, ClearCause cause, float delay) const 
     hitOtherLayers(cell, cause, delay);
     if (ClearableSprite* piece = targetAt(cell)) {
         board.elementStopRepairIgnoreAnything(piece->asMoveable(), false);
-        strike(board, piece, {cause, delay, clearBy}, delay);
+        strike(piece, {cause, delay, clearBy}, delay);
     }
 }
 
@@ -78,7 +77,7 @@ void ClearPattern::hitBlastedCell(Cell cell, ClearCause cause, float delay) cons
     hitOtherLayers(cell, cause, delay);
     if (ClearableSprite* piece = targetAt(cell)) {
         board.elementStopRepairIgnoreAnything(piece->asMoveable(), true);
-        strike(board, piece, {cause, delay, clearBy}, 0);
+        strike(piece, {cause, delay, clearBy}, 0);
     }
 }
 

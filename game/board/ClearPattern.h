@@ -11,9 +11,8 @@ namespace game {
 /// The cells that a blast hits, in order, without its centre.
 std::vector<Cell> blastArea(Cell centre, BoomLevel level);
 
-/// Stamps the hit on a piece that is free, scores it and starts its clear. A falling piece that was paused for the hit
-/// and then turns it down falls on.
-void strike(CandyLayer& board, ClearableSprite* piece, const Hit& hit, float scoreDelay);
+/// Stamps the hit on a piece that is free, scores it and starts its clear.
+void strike(ClearableSprite* piece, const Hit& hit, float scoreDelay);
 
 /// What the cells of one sweep or blast have in common, and the way in which each of them is hit.
 class ClearPattern {

@@ -24,6 +24,8 @@ namespace gametool {
 namespace {
 
 constexpr double kSecondsUntilStuck = 60;
+/// Play begins while the target banner is still fading.
+constexpr int kStepsOfFirstLook = 15;
 /// Moves that rate closer than this are as good as each other.
 constexpr float kIndifference = 0.3f;
 
@@ -86,7 +88,7 @@ private:
             --surplusLeft;
             setMoves(1);
         }
-        if (!scene->isBoardOpen()) return;
+        if (!scene->isBoardOpen() || ++stepsOpen < kStepsOfFirstLook) return;
         if ((hasStopped = options.stopAfterMoves && movesUsed >= *options.stopAfterMoves)) return;
         if (options.strategy == Strategy::Losing) setMoves(1);
 
@@ -195,6 +197,7 @@ private:
     int movesSeen;
     int movesUsed = 0;
     int steps = 0;
+    int stepsOpen = 0;
     int lastProgress = 0;
     bool hasStopped = false;
     const GuideStepCfg* lessonSeen = nullptr;
