@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/board/GameController.h"
 #include "game/data/level/elements/ElementDatas.h"
 #include "game/elements/obstacles/MatchaBottleSprite.h"
@@ -258,6 +259,18 @@ TEST_F(ObstacleRules, WoolRollsAsFarAsItsHitCountsAndCrushesWhatItMeets) {
         hammer({0, 0});
         EXPECT_EQ(pieces(), test.left);
         EXPECT_EQ(collected(), test.counted);
+    }
+}
+
+TEST_F(ObstacleRules, AHitEndsEvenIfItsClipIsMissing) {
+    // Levels and directions that no level may have, and so no skeleton knows.
+    for (const char* code : {"l937", "l932", "d931", "l9029", "_+c923"}) {
+        SCOPED_TRACE(code);
+        openWith(code, "X.#_/..#_");
+        takeMissingAssets();
+        hammer({0, 0});
+        EXPECT_TRUE(board().isAtRestAndTakingInput());
+        EXPECT_FALSE(takeMissingAssets().empty());
     }
 }
 
