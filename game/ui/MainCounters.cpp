@@ -21,17 +21,11 @@ namespace {
 
 constexpr Color kInk{186, 86, 6};
 constexpr Vec2 kIconPlace{5, 66};
-constexpr Vec2 kTextPlace{240, 70};
-constexpr double kSlowestCoinsPerSecond = 200;
+constexpr double kSlowestCountPerSecond = 200;
 
 Vec2 worldPositionOf(const Node* part) { return part ? part->getWorldPosition() : Vec2{}; }
 
-int coinsToShow() {
-    const UserData* user = DataManager::currentUser();
-    return user->getIsShowTemp() ? user->getTempShowCoin() : user->getCoin();
-}
-
-TextLook fullLook() {
+TextLook fullLook(CounterBar bar) {
     return {.size = pxByLanguage(80, {{Lang::SimpleChinese, 70},
                                       {Lang::TraditionalChinese, 70},
                                       {Lang::Indonesian, 70},
@@ -39,14 +33,21 @@ TextLook fullLook() {
                                       {Lang::Portuguese, 50}}),
             .color = kInk,
             .shadow = {{kWhite.withAlpha(117), px(1, -4)}},
-            .fitWidth = px(280)};
+            .fitWidth = px(bar == CounterBar::Long ? 280 : 230)};
 }
 
 }  // namespace
 
-bool MainCounterItem::initBar(MenuCallback onActivate) {
+bool MainCounterItem::initBar(MenuCallback onActivate, CounterBar bar, const std::string& iconFrame) {
     kTopInfoSheet.loadInto(sheets);
-    if (!ScaleMenuItem::init(frameSprite("TopInfoNode/bg_long.png"), nullptr, std::move(onActivate))) return false;
+    const bool isLong = bar == CounterBar::Long;
+    Sprite* face = frameSprite(isLong ? "TopInfoNode/bg_long.png" : "TopInfoNode/bg.png");
+    face->setFlippedX(isRightToLeft());
+    if (!ScaleMenuItem::init(face, nullptr, std::move(onActivate))) return false;
+
+    textPlace = {isLong ? 240.f : 215.f, 70};
+    icon = addPart(make<ShineSprite>(), kIconPlace);
+    icon->setPicture(iconFrame);
     setRestingScale(DeviceUtil::getAlertScaleForPad());
     scheduleUpdate();
     return true;
@@ -54,46 +55,60 @@ bool MainCounterItem::initBar(MenuCallback onActivate) {
 
 Vec2 MainCounterItem::placeOf(Vec2 units) const { return mirroredIn(this, px(units)); }
 
-// Coins
+// Coins and silver
 
-bool MainCoinItem::init(MenuCallback onActivate) {
-    if (!initBar(std::move(onActivate))) return false;
-    ShineSprite* coin = addPart(ShineSprite::createWithSpriteFrameName("TopInfoNode/coin.png"), kIconPlace);
-    if (coin) coin->startShine();
-    coinIcon = coin;
-    coinLabel = addPart(numberLabel("", {.size = px(66), .color = kInk}), kTextPlace);
-    if (!coinLabel) return false;
-    updateCoin();
+bool MainAmountItem::initAmount(MenuCallback onActivate, CounterBar bar, const std::string& iconFrame) {
+    if (!initBar(std::move(onActivate), bar, iconFrame)) return false;
+    amountLabel = addPart(numberLabel("", {.size = px(66), .color = kInk}), getTextPlace());
+    if (!amountLabel) return false;
+    showAmount(amountToShow());
     return true;
 }
 
-void MainCoinItem::updateCoin() { show(coinsToShow()); }
-
-void MainCoinItem::update(float dt) {
-    const double gap = coinsToShow() - shownCoins;
+void MainAmountItem::update(float dt) {
+    const double gap = amountToShow() - shownAmount;
     if (gap == 0) return;
-    const double step = std::max(std::max(std::abs(gap), kSlowestCoinsPerSecond) * dt, 1.0);
-    show(step >= std::abs(gap) ? coinsToShow() : shownCoins + std::copysign(step, gap));
+    const double step = std::max(std::max(std::abs(gap), kSlowestCountPerSecond) * dt, 1.0);
+    showAmount(step >= std::abs(gap) ? amountToShow() : shownAmount + std::copysign(step, gap));
 }
 
-void MainCoinItem::show(double coins) {
-    shownCoins = coins;
-    coinLabel->setString(std::to_string(static_cast<int>(coins)));
-    coinLabel->setScale(coins < 100000 ? 1 : 0.85f);
+void MainAmountItem::showAmount(double amount) {
+    shownAmount = amount;
+    amountLabel->setString(std::to_string(static_cast<int>(amount)));
+    amountLabel->setScale(amount < 100000 ? 1 : 0.85f);
 }
 
-Vec2 MainCoinItem::getWorldCoinIconPosition() const { return worldPositionOf(coinIcon); }
+bool MainCoinItem::init(MenuCallback onActivate, CounterBar bar) {
+    if (!initAmount(std::move(onActivate), bar, "TopInfoNode/coin.png")) return false;
+    getIcon()->startShine();
+    return true;
+}
 
-Vec2 MainCoinItem::getWorldCoinNumberPosition() const { return worldPositionOf(coinLabel); }
+int MainCoinItem::amountToShow() const {
+    const UserData* user = DataManager::currentUser();
+    return user->getIsShowTemp() ? user->getTempShowCoin() : user->getCoin();
+}
+
+Vec2 MainCoinItem::getWorldCoinIconPosition() const { return worldPositionOf(getIcon()); }
+
+Vec2 MainCoinItem::getWorldCoinNumberPosition() const { return worldPositionOf(amountLabel); }
+
+bool MainSilverItem::init(MenuCallback onActivate, CounterBar bar) {
+    return initAmount(std::move(onActivate), bar, "TopInfoNode/silver.png");
+}
+
+int MainSilverItem::amountToShow() const {
+    const UserData* user = DataManager::currentUser();
+    return user->getIsShowTemp() ? user->getTempShowSilver() : user->getSilver();
+}
 
 // Lives
 
-bool MainLiveItem::init(MenuCallback onActivate) {
-    if (!initBar(std::move(onActivate))) return false;
-    heartIcon = addPart(frameSprite("TopInfoNode/heart.png"), kIconPlace);
+bool MainLiveItem::init(MenuCallback onActivate, CounterBar bar) {
+    if (!initBar(std::move(onActivate), bar, "TopInfoNode/heart.png")) return false;
     unlimitedSign = addPart(frameSprite("TopInfoNode/HeartNum/wuqiong.png"), kIconPlace);
-    fullLabel = addPart(localizedLabel("TopInfoNode-full", fullLook()), kTextPlace);
-    timerLabel = addPart(numberLabel("00:00:00", {.size = px(60), .color = kInk}), kTextPlace);
+    fullLabel = addPart(localizedLabel("TopInfoNode-full", fullLook(bar)), getTextPlace());
+    timerLabel = addPart(numberLabel("00:00:00", {.size = px(60), .color = kInk}), getTextPlace());
     livesLabel = addPart(make<VLLabelSpriteFrame>("", "TopInfoNode/HeartNum/"), {3, 63});
     if (!fullLabel || !timerLabel || !livesLabel) return false;
     update(0);
@@ -133,7 +148,7 @@ void MainLiveItem::showTime(double seconds) {
     timerLabel->setScale(hours > 0 ? 0.9f : 1);
 }
 
-Vec2 MainLiveItem::getWorldLiveIconPosition() const { return worldPositionOf(heartIcon); }
+Vec2 MainLiveItem::getWorldLiveIconPosition() const { return worldPositionOf(getIcon()); }
 
 Vec2 MainLiveItem::getWorldLiveNumberPosition() const { return worldPositionOf(livesLabel); }
 
