@@ -1,0 +1,169 @@
+#include "engine/scene/Director.h"
+#include "game/board/GameController.h"
+#include "game/config/DataConfig.h"
+#include "game/config/PlayOnCfg.h"
+#include "game/data/player/LevelData.h"
+#include "game/data/player/PigData.h"
+#include "game/level/InterstitialPacing.h"
+#include "game/platform/TAEvents.h"
+#include "tests/game/level/LevelSceneTest.h"
+
+namespace game {
+namespace {
+
+class LevelEnding : public LevelSceneTest {
+protected:
+    void winWithMovesLeft() {
+        open(levelWith({{TargetCollectType::RedCandy, 3}}));
+        swipe({0, 3}, {0, 2});
+        session.waitFor("levelcomplete");
+    }
+    void runOutOfMoves() {
+        open(levelWith({kPatientGuest}, 1));
+        matchReds();
+        ASSERT_TRUE(session.waitUntil([&] { return status() == GameStatus::Failed; }));
+    }
+    bool waitForEnd() {
+        return session.waitUntil([&] { return scene().hasEnded(); }, 60);
+    }
+};
+
+TEST_F(LevelEnding, TheLastBonusCanBeSkippedOnceItsHintIsThereAndWinsOnce) {
+    winWithMovesLeft();
+    session.wait(2.2);
+    session.tap(winCenter());
+    EXPECT_EQ(status(), GameStatus::LastBonus);
+
+    session.wait(0.6);
+    const int score = run().getScore();
+    session.tap(winCenter());
+    EXPECT_EQ(status(), GameStatus::Won);
+    EXPECT_GT(run().getScore(), score);
+    EXPECT_TRUE(scene().hasEnded());
+
+    session.wait(10);
+    EXPECT_EQ(digitsOf("moves"), "0");
+    EXPECT_EQ(callsOf("levelEnd"), 1);
+    EXPECT_EQ(run().getEvent()->getEndStatus(), TALevelEndStatus::Win);
+}
+
+TEST_F(LevelEnding, ThePiggyBankIsShownBeforeTheWinDialog) {
+    user().getPigData()->setPigOpened(true);
+    winWithMovesLeft();
+    session.waitFor("PigCoinLayer", 60);
+    EXPECT_EQ(count("PigCoinLayer>" + std::to_string(run().getPigCoin())), 1);
+    session.tap(winCenter());
+    session.wait(1.2);
+    EXPECT_FALSE(scene().hasEnded());
+
+    session.pressBack();
+    session.wait(0.9);
+    EXPECT_FALSE(scene().hasEnded());
+    session.wait(0.2);
+    EXPECT_TRUE(scene().hasEnded());
+    EXPECT_EQ(count("PigCoinLayer"), 0);
+    session.wait(5);
+    EXPECT_EQ(callsOf("levelEnd"), 1);
+}
+
+TEST_F(LevelEnding, EveryPaidPlayOnGivesMovesAlsoPastTheLastOffer) {
+    runOutOfMoves();
+    run().setPlayOnCount(5);
+    scene().playOnNew(0);
+    const int moves = DataConfig::shareInstance()->getPlayOnCfg()->getAddMoves(4);
+    EXPECT_EQ(run().getMoves(), moves);
+    EXPECT_EQ(run().getPlayOnCount(), 6);
+    session.wait(0.3);
+    EXPECT_LT(std::stoi(digitsOf("moves")), moves);
+    session.wait(1.5);
+    EXPECT_EQ(digitsOf("moves"), std::to_string(moves));
+    EXPECT_TRUE(board().isAtRestAndTakingInput());
+    EXPECT_EQ(std::ranges::count(pieces(), '@'), 1);
+}
+
+TEST_F(LevelEnding, VideosGiveTheirStepsTogether) {
+    runOutOfMoves();
+    scene().playOnNew(3);
+    settle();
+    EXPECT_EQ(run().getMoves(), 3);
+    EXPECT_EQ(std::ranges::count(pieces(), '@'), 1);
+    EXPECT_TRUE(run().getVideoPlayedOn());
+    EXPECT_EQ(run().getPlayOnCount(), 0);
+
+    runOutOfMoves();
+    scene().playOn(true);
+    settle();
+    EXPECT_EQ(run().getMoves(), 3);
+    EXPECT_EQ(status(), GameStatus::Playing);
+}
+
+TEST_F(LevelEnding, DecliningCountsTowardsAnAdAndGivingUpDoesNot) {
+    open(levelWith());
+    matchReds();
+    scene().giveUp();
+    EXPECT_EQ(status(), GameStatus::Failed);
+    EXPECT_EQ(run().getEvent()->getEndStatus(), TALevelEndStatus::Quit);
+    EXPECT_EQ(user().getInterstitialADValue(), 0);
+
+    runOutOfMoves();
+    scene().giveUp();
+    EXPECT_FALSE(scene().hasEnded());
+    scene().declinePlayOn();
+    EXPECT_TRUE(scene().hasEnded());
+    EXPECT_EQ(run().getEvent()->getEndStatus(), TALevelEndStatus::Fail);
+    EXPECT_EQ(user().getInterstitialADValue(), 20);
+    EXPECT_EQ(callsOf("levelEnd"), 2);
+}
+
+TEST_F(LevelEnding, LeavingBeforeTheFirstMoveGivesBackWhatTheStartTook) {
+    user().useLife();
+    enter(levelWith(), [](GameData& started) {
+        started.selectBooster(BoostID::SuperCake, false);
+        started.selectBooster(BoostID::DoubleMissile, true);
+    });
+    settle();
+    const int cakes = stockOf(BoostID::SuperCake);
+    const int missiles = stockOf(BoostID::DoubleMissile);
+    session.tap("pause");
+    session.wait(0.5);
+    session.tap("leave");
+    EXPECT_EQ(rules().getCurrentGameData(), nullptr);
+    session.waitForNo("GameLayer");
+
+    session.kill();
+    session.start();
+    EXPECT_EQ(user().getLives(), kMaxLives);
+    EXPECT_EQ(stockOf(BoostID::SuperCake), cakes);
+    EXPECT_EQ(stockOf(BoostID::DoubleMissile), missiles + 1);
+}
+
+TEST_F(LevelEnding, ResultsFillTheAdCounterByTheLevelsTier) {
+    const struct {
+        int level;
+        LevelResult result;
+        int counter;
+    } cases[] = {{40, LevelResult::Win, 0},    {41, LevelResult::Win, 35},  {144, LevelResult::Fail, 20},
+                 {145, LevelResult::Fail, 25}, {250, LevelResult::Win, 40}, {251, LevelResult::Win, 50}};
+    for (const auto& [level, result, counter] : cases) {
+        user().setInterstitialADValue(0);
+        paceInterstitials(level, result);
+        EXPECT_EQ(user().getInterstitialADValue(), counter) << level;
+    }
+}
+
+TEST_F(LevelEnding, AnAdIsLoadedForTheWinThatFillsTheCounter) {
+    user().setInterstitialADValue(64);
+    open(levelWith());
+    EXPECT_FALSE(user().getInterstitialPrepared());
+
+    user().setInterstitialADValue(65);
+    winWithMovesLeft();
+    EXPECT_TRUE(user().getInterstitialPrepared());
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(callsOf("staticShowInterstitial"), 1);
+    EXPECT_EQ(user().getInterstitialADValue(), 0);
+    EXPECT_TRUE(user().getInterstitialJustShowed());
+}
+
+}  // namespace
+}  // namespace game
