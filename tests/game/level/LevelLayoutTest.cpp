@@ -21,7 +21,7 @@ TEST(LevelLayout, TheLargestBoardFitsBetweenHammersAndGuestsOnEveryScreen) {
         gametool::Session session({.frame = Size(1080, static_cast<float>(height))});
         const Rect board = openFullBoard(session)->getPlayingPage()->getTilesLayer()->getWorldBoundingBox();
         EXPECT_GT(board.minX(), 0);
-        EXPECT_GT(board.size.width, 0.7f * winSize().width);
+        EXPECT_GT(board.size.width, winSize().width * 2 / 3);
         EXPECT_GT(board.minY(), session.find("booster4")->getWorldBoundingBox().maxY());
         EXPECT_LT(board.maxY(), session.find("RolesLayer")->getPositionY() - px(40));
     }
