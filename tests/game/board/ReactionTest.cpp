@@ -73,10 +73,10 @@ TEST_F(Reactions, ABallThatIsOffItsLineStaysWhereItIs) {
 
 TEST_F(Reactions, AllToastersGoWithTheLastToastThoughOneIsCoveredOrInMidHit) {
     const Legend legend{{"T", "40"}, {"U", "40+2126"}};
-    open("#####_/T-__TU", legend, {{TargetCollectType::Toaster, 2}, kPatientGuest});
+    open("#####_/T-_T#U", legend, {{TargetCollectType::Toaster, 2}, kPatientGuest});
     fire({1, 1});
-    EXPECT_EQ(gone(), "....../xxxxxx");
-    EXPECT_TRUE(at({0, 5})) << "nothing falls in under the cover";
+    EXPECT_EQ(gone(), "....../xxxx.x");
+    EXPECT_FALSE(at({1, 5})) << "nothing falls in under the cover";
 }
 
 TEST_F(Reactions, PuzzlePiecesPassOverAGiftThatIsStillInTheAir) {
