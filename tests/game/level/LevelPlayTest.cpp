@@ -10,6 +10,7 @@
 #include "game/level/SilverInfoNode.h"
 #include "game/platform/TAEvents.h"
 #include "tests/game/level/LevelSceneTest.h"
+#include "tools/gametool/bot/Bot.h"
 
 namespace game {
 namespace {
@@ -183,6 +184,17 @@ TEST_F(LevelTutorial, ATaughtSwapDoesNotSwallowTheNextGesture) {
     ASSERT_TRUE(session.waitUntil([&] { return !scene().getIsGuide(); }));
     EXPECT_FALSE(board().getLockedAfterOneExchangesLock());
     matchBlues();
+    EXPECT_EQ(run().getMoves(), 18);
+}
+
+TEST_F(LevelTutorial, TheBotFollowsEveryKindOfStepAndPlaysOn) {
+    teach(GuideID::Hammer, 12,
+          step(GuideStepType::Tap, "") + swapStep("0,3", "0,2") + step(GuideStepType::Tap, "") +
+              step(GuideStepType::ChooseBooster, "<key>bid</key><integer>4</integer>") +
+              step(GuideStepType::UseBooster, "<key>lps</key><array><array><string>4,4</string></array></array>"));
+    const gametool::PlayResult result = gametool::playOnScreen(session, {.stopAfterMoves = 2});
+    EXPECT_EQ(result.outcome, gametool::Outcome::Unfinished) << gametool::describe(result);
+    EXPECT_FALSE(scene().getIsGuide());
     EXPECT_EQ(run().getMoves(), 18);
 }
 

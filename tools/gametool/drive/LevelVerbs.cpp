@@ -1,15 +1,18 @@
-// The verb that hands the level on screen over to the bot.
+// The verbs that open a level and hand it over to the bot.
 
 #include <stdexcept>
 
 #include "tools/gametool/bot/Bot.h"
 #include "tools/gametool/drive/Script.h"
+#include "tools/gametool/session/LevelRun.h"
 
 namespace gametool {
 
 namespace {
 
 constexpr int kMovesEnoughToWin = 500;
+
+const Verb kLevel("level", [](Session& session, Words& words) { openLevel(session, words.integer()); });
 
 const Verb kPlay("play", [](Session& session, Words& words) {
     PlayOptions options;
