@@ -108,7 +108,7 @@ void Session::show(const std::function<Scene*()>& makeScene) {
 }
 
 void Session::step() {
-    getHost().step();
+    stepWrapper ? stepWrapper([this] { getHost().step(); }) : getHost().step();
     // What a step asked of the workers is always there for the next, so runs repeat exactly.
     waitForWorkers();
 }

@@ -52,10 +52,14 @@ public:
     host::Answers& getAnswers() { return device.answers; }
     /// Every call to the Java side so far.
     const std::vector<JavaCall>& getJavaCalls() const { return javaCalls; }
+    void forgetJavaCalls() { javaCalls = {}; }
 
     // Time
 
     void step();
+    /// Hands every step from now on to a function that must take it, and may time it or draw it. Null ends that.
+    using StepWrapper = std::function<void(const std::function<void()>& step)>;
+    void wrapSteps(StepWrapper wrapper) { stepWrapper = std::move(wrapper); }
     void wait(double seconds);
     /// Steps until the condition holds; false if it did not within the limit.
     bool waitUntil(const std::function<bool()>& condition, double limitSeconds = kPatience);
@@ -86,6 +90,7 @@ private:
     std::optional<TemporaryFolder> temporaryFolder;
     host::Device device;
     std::vector<JavaCall> javaCalls;
+    StepWrapper stepWrapper;
     std::unique_ptr<Surface> surface;
     std::unique_ptr<host::DesktopHost> running;
 };

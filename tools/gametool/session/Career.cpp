@@ -1,0 +1,41 @@
+#include "tools/gametool/session/Career.h"
+
+#include <algorithm>
+
+#include "game/config/RoomCfg.h"
+#include "game/data/player/CareerData.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/UserData.h"
+#include "game/home/Stories.h"
+
+namespace gametool {
+
+using namespace game;
+
+void furnishRoom(RoomData& room, int style) {
+    for (const auto& [id, slotCfg] : room.getRoomCfg()->getAllSlots()) {
+        auto& slot = room.getAllSlots()[id];
+        if (!slot) slot = make<BuildSlotData>(room.getRoomID(), id);
+        const auto& items = slotCfg->getAllBuildItem();
+        slot->setBuyed(true);
+        slot->chooseItem(std::next(items.begin(), std::min<int>(style, items.size()) - 1)->first);
+    }
+    while (room.currentBonusSlotCanClaim()) room.claimCurrentBonus();
+}
+
+RoomData& moveIntoRoom(int roomID) {
+    UserData& user = *DataManager::currentUser();
+    CareerData& career = *user.getCareerData();
+    BuildingData& building = *career.getBuilding(career.getCurrentBuildID());
+    for (int id = 1; id < roomID; ++id) furnishRoom(*building.getRoom(id));
+
+    RoomData& room = *building.getRoom(roomID);
+    building.setCurrentRoomID(roomID);
+    const ScenarioID lastStory = std::max(room.getRoomCfg()->getOpenScenerio(), story::kOffToWork);
+    for (ScenarioID id = story::kWelcome; id <= lastStory; ++id) career.setScenarioPlayed(id);
+    user.saveAllRooms();
+    DataManager::saveDataManager();
+    return room;
+}
+
+}  // namespace gametool

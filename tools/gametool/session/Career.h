@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+class RoomData;
+}
+
+// Short cuts through the decorating, for tours, benchmarks and tests. The session must have been started.
+
+namespace gametool {
+
+/// Builds every slot of a room with its first, second or third item, and takes the bonuses.
+void furnishRoom(game::RoomData& room, int style = 1);
+
+/// Furnishes all rooms before this one and makes it the current room, with the stories up to its own played. Saves.
+game::RoomData& moveIntoRoom(int roomID);
+
+}  // namespace gametool
