@@ -23,11 +23,13 @@ class GuideLayer;
 class LevelData;
 class RoomButtonLayer;
 class RoomData;
+class RoomProgressBar;
 class ScenarioLayer;
 class ShowBoxBonusLayer;
 class SlotCfg;
-class TempProgressNode;
+
 class TopInfoNode;
+enum class BuildMainLayerAutoPopTaskType;
 enum class RoomButtonTag;
 
 /// The short notes that the home screen shows over the room.
@@ -89,6 +91,8 @@ public:
     void setButtonEnabled(bool enabled);
     void showAllButton();
     void hideAllButton();
+    /// The counters, the buttons and the slots all stay out of sight until consent is given.
+    void setControlsVisible(bool shown);
     void onButtonPressed(RoomButtonTag button);
     void showBeginLevelAlert(LevelData* level);
     /// Starts the next level with no dialog.
@@ -138,18 +142,14 @@ public:
 private:
     enum class Z { Room = 0, Buttons = 1, TopBar = 2, Overlay = 3, Particles = 4, Silver = 5, Help = 100 };
 
-    friend class BuildMainLayerAutoPopTask;
-
     void buildTopBar();
     void buildRoom();
     void buildButtons();
     void scrollToOpeningStory();
-    /// Of the counters, the buttons and the slots' buttons, none of which show before consent is given.
-    void setControlsVisible(bool shown);
     void listenToEvents();
-    bool hasDialogOfPurchases() const;
     void showPurchaseCompleted(VLEvent* event);
     void showPurchaseFailed(VLEvent* event);
+    void backAction();
     void askToExit();
 
     bool takesButtons() const { return !isAutoPopping && !isAlertDisplay(); }
@@ -161,6 +161,8 @@ private:
     void openLivesStore();
     void openHelp();
 
+    BuildMainLayerAutoPopTask* queueTask(BuildMainLayerAutoPopTaskType type);
+    void queuePurchaseResults();
     void openDailyBonusOrRoulette();
     bool isCatDue() const;
     bool isPopcornDue() const;
@@ -187,7 +189,7 @@ private:
     TopInfoNode* topInfoNode = nullptr;
     BuildRoomLayer* roomLayer = nullptr;
     RoomButtonLayer* roomButtonLayer = nullptr;
-    TempProgressNode* tempProgressNode = nullptr;
+    RoomProgressBar* tempProgressNode = nullptr;
     ChooseItemsLayer* chooseItemLayer = nullptr;
     ShowBoxBonusLayer* showBoxBonusLayer = nullptr;
     ScenarioLayer* scenarioLayer = nullptr;
@@ -205,6 +207,7 @@ private:
     bool isChooseItemLayerShow = false;
     bool isAnimating = false;
     bool videoRequested = false;
+    bool isExiting = false;
     bool unloadAllRes = true;
 };
 

@@ -12,10 +12,10 @@
 #include "game/data/player/ConstantRes.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/UserData.h"
+#include "game/home/room/SlotDetail.h"
 #include "game/level/GuideLayer.h"
 #include "game/ui/DashLine.h"
 #include "game/ui/DeviceUtil.h"
-#include "game/ui/Labels.h"
 #include "game/ui/Layout.h"
 #include "game/ui/PropMenuItem.h"
 #include "game/ui/SpriteUtil.h"
@@ -40,32 +40,6 @@ constexpr std::array kHeadings{Heading{{0, 0}, {-1, 0}, {-1, -1}}, Heading{{0, 1
                                Heading{{1, 1}, {1, 0}, {1, 1}}, Heading{{1, 0}, {0, -1}, {1, -1}}};
 
 Cell shifted(Cell cell, Cell offset) { return {cell.row + offset.row, cell.col + offset.col}; }
-
-Node* makeItemName() {
-    for (int size = 52;; size -= 2) {
-        Node* name =
-            localizedLabel("BuildItemName-Paper",
-                           {.size = px(size), .outline = TextLook::Outline{Color(180, 70, 6), std::floor(px(5))}});
-        if (name->getWidth() <= px(325) || size <= 30) return name;
-    }
-}
-
-/// The first thing that the home screen sells, with its price.
-Node* makeSlotCard() {
-    Sprite* card = frameSprite("BuildMainLayer/slot_detail.png");
-    card->setFlippedX(isRightToLeft());
-    const Vec2 namePlace = mirroredIn(card, px(400, 193));
-    card->addChildAt(makeItemName(), namePlace);
-
-    Node* silver = frameSprite("BuildMainLayer/silver.png");
-    Node* price = numberLabel(600, {.size = px(65), .color = Color(186, 86, 6)});
-    Node* left = byDirection(silver, price);
-    Node* right = byDirection(price, silver);
-    const float halfRow = (silver->getWidth() + px(15) + price->getWidth()) / 2;
-    card->addChildAt(left, {namePlace.x - halfRow + left->getWidth() / 2, px(81)});
-    card->addChildAt(right, {namePlace.x + halfRow - right->getWidth() / 2, px(85)});
-    return card;
-}
 
 }  // namespace
 
@@ -200,7 +174,7 @@ void GuideLayer::showSlotButton() {
 
 void GuideLayer::showSlotDetail() {
     if (!slotDetailPositionCallback) return;
-    Node* card = addProp(makeSlotCard(), toLocal(slotDetailPositionCallback()));
+    Node* card = addProp(SlotDetail::makeCard("BuildItemName-Paper", 600), toLocal(slotDetailPositionCallback()));
     card->setScale(buildLayerScale);
     buttonArea = card->getBoundingBox();
     tapWithHand(card->getPosition() + px(kHandOnButton), 0);

@@ -12,14 +12,19 @@ namespace gametool {
 
 using namespace game;
 
-void furnishRoom(RoomData& room, int style) {
+void furnishSlots(RoomData& room, int count, int style) {
     for (const auto& [id, slotCfg] : room.getRoomCfg()->getAllSlots()) {
+        if (id > count) break;
         auto& slot = room.getAllSlots()[id];
         if (!slot) slot = make<BuildSlotData>(room.getRoomID(), id);
         const auto& items = slotCfg->getAllBuildItem();
         slot->setBuyed(true);
         slot->chooseItem(std::next(items.begin(), std::min<int>(style, items.size()) - 1)->first);
     }
+}
+
+void furnishRoom(RoomData& room, int style) {
+    furnishSlots(room, static_cast<int>(room.getRoomCfg()->getAllSlots().size()), style);
     while (room.currentBonusSlotCanClaim()) room.claimCurrentBonus();
 }
 

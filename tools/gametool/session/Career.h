@@ -8,6 +8,8 @@ class RoomData;
 
 namespace gametool {
 
+/// Builds the first slots of a room with their first, second or third items, and leaves their bonuses waiting.
+void furnishSlots(game::RoomData& room, int count, int style = 1);
 /// Builds every slot of a room with its first, second or third item, and takes the bonuses.
 void furnishRoom(game::RoomData& room, int style = 1);
 
