@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "game/config/Direction.h"
@@ -11,6 +12,11 @@ namespace game {
 /// The cell that lies `distance` steps away in a direction; backwards when it is negative.
 constexpr Cell stepFrom(Cell cell, Direction direction, int distance = 1) {
     return {cell.row + rowStep(direction) * distance, cell.col + colStep(direction) * distance};
+}
+
+/// Whether two cells share a side.
+inline bool areNeighbours(Cell one, Cell other) {
+    return std::abs(one.row - other.row) + std::abs(one.col - other.col) == 1;
 }
 
 /// The cells of a rectangle, row by row.

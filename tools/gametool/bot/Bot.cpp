@@ -103,7 +103,7 @@ private:
         std::vector<float> ratings;
         for (const Move move : moves) {
             const float whim = kIndifference * (dice() % 1000) / 1000;
-            ratings.push_back(sign * rateMove(appraisal, move, run->getMoves() + surplusLeft) + whim);
+            ratings.push_back(sign * rateMove(appraisal, move, run->getMoves()) + whim);
         }
         return moves[std::ranges::max_element(ratings) - ratings.begin()];
     }

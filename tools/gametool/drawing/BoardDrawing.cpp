@@ -47,13 +47,6 @@ std::vector<std::vector<std::string>> tokenRows(std::string_view drawing) {
     return rows;
 }
 
-ElementsLayerType layerOf(const ElementCfg& element) {
-    if (element.getElementType() == ElementType::Maltose) return ElementsLayerType::Jam;
-    const auto* board = dynamic_cast<const BoardCfg*>(&element);
-    const auto layer = ElementCfg::getElementLiveLayer(element.getElementType(), board && !board->getIsBot());
-    return layer == ElementsLayerType::None ? ElementsLayerType::Candy : layer;
-}
-
 void addElement(DrawnCell& cell, const std::string& code) {
     const ElementCfg* element = ElementCfgCreator::createElementCfg(code);
     if (!element && code != kFiller) throw std::invalid_argument("\"" + code + "\" is neither a name nor a code");
@@ -130,6 +123,13 @@ void colorFillers(DrawnBoard& board, std::string_view letters) {
 }
 
 }  // namespace
+
+ElementsLayerType layerOf(const ElementCfg& element) {
+    if (element.getElementType() == ElementType::Maltose) return ElementsLayerType::Jam;
+    const auto* board = dynamic_cast<const BoardCfg*>(&element);
+    const auto layer = ElementCfg::getElementLiveLayer(element.getElementType(), board && !board->getIsBot());
+    return layer == ElementsLayerType::None ? ElementsLayerType::Candy : layer;
+}
 
 ElementColor colorOfLetter(char letter) {
     const auto index = kColorLetters.find(letter);

@@ -8,6 +8,10 @@
 #include "game/config/ElementsLayerType.h"
 #include "game/config/GameKey.h"
 
+namespace game {
+class ElementCfg;
+}
+
 namespace gametool {
 
 /// Further names for a drawing. Each stands for a token, which may use other names: {"J", "R+~"}.
@@ -37,6 +41,9 @@ using DrawnBoard = std::vector<std::vector<DrawnCell>>;
 /// A multi-cell element is drawn in its anchor cell, with "." in its others. Mistakes are thrown, naming the cell.
 DrawnBoard readBoard(std::string_view drawing, const Legend& legend = {}, bool topEntries = true,
                      std::string_view fillerColors = "RYBGP");
+
+/// The layer that an element's code belongs in.
+game::ElementsLayerType layerOf(const game::ElementCfg& element);
 
 /// The colour that one of the letters R, Y, B, W, G, P stands for; another letter is thrown.
 game::ElementColor colorOfLetter(char letter);

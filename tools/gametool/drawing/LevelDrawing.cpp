@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/reader.h>
-
 #include "game/config/CfgValue.h"
 #include "game/config/CodeGrid.h"
-#include "vantrel2d/value/VLJson.h"
+#include "tools/gametool/levels/LevelFile.h"
 
 namespace gametool {
 
@@ -191,12 +188,7 @@ LevelCfg* drawLevel(const LevelDrawing& level) { return make<LevelCfg>(level.id,
 
 std::string levelJson(const LevelDrawing& level) {
     const PoolScope pool;
-    rapidjson::StringBuffer text;
-    rapidjson::PrettyWriter writer(text);
-    writer.SetIndent(' ', 1);
-    rapidjson::StringStream compact(VLJson::writeJson(levelRecord(level))->getCString());
-    rapidjson::Reader().Parse(compact, writer);
-    return std::string(text.GetString()) + "\n";
+    return levelFileText(levelRecord(level));
 }
 
 }  // namespace gametool
