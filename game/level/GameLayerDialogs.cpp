@@ -1,11 +1,16 @@
 // The way from a level to each dialog, and to the home screen.
 
 #include "game/app/LoadingCloud.h"
+#include "game/dialogs/settings/GDPRAlert.h"
 #include "game/level/GameLayer.h"
 
 namespace game {
 
-void GameLayer::askConsent(const std::function<void()>& then) { then(); }
+void GameLayer::askConsent(const std::function<void()>& then) {
+    auto* consent = make<GDPRAlert>(false);
+    consent->didDismissCallback = then;
+    consent->showInNode(this);
+}
 
 void GameLayer::showPurchaseResult(bool /*success*/, IAPProduct* /*product*/, int /*quantity*/,
                                    const std::function<void()>& then) {

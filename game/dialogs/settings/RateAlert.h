@@ -21,7 +21,6 @@ public:
 private:
     void addQuestion();
     void addRequest();
-    void addCloud();
     void addText(const std::string& key, const LanguageFitNumber& size, float y, float height);
     void addAnswer(bool agrees, const std::string& name, const std::string& key, const LanguageFitNumber& size,
                    MenuCallback action);
