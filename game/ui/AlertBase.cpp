@@ -85,11 +85,9 @@ Vec2 AlertBase::getCoinMenuItemPos() { return counterPosition(px(310)); }
 Vec2 AlertBase::getLiveMenuItemPos() { return counterPosition(px(showCoinItem ? 860 : 310)); }
 
 Vec2 AlertBase::counterPosition(float fromSide) const {
-    const float cutOut = VLResolutionManager::getSafeTopEdge();
-    const float intoCutOut = cutOut > px(160) ? px(40) : 0;
     return {byDirection(VLResolutionManager::getSafeLeftEdge() + fromSide,
                         winSize().width - VLResolutionManager::getSafeRightEdge() - fromSide),
-            winSize().height - cutOut - px(146) + intoCutOut};
+            winSize().height - VLResolutionManager::getSafeTopEdge() - px(146) + riseIntoCutOut()};
 }
 
 void AlertBase::slideCountersIn() {

@@ -10,6 +10,8 @@ bool isChinese() { return currentLanguage() == Lang::SimpleChinese || currentLan
 
 bool isRightToLeft() { return currentLanguage() == Lang::Arabic; }
 
+float riseIntoCutOut() { return VLResolutionManager::getSafeTopEdge() > px(160) ? px(40) : 0; }
+
 float backgroundScale() {
     return VLResolutionManager::sharedInstance()->getDefinition() == VLDefinitionType::D1080P ? 1.5f : 1;
 }

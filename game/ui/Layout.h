@@ -35,6 +35,8 @@ inline Vec2 trailingAnchor() { return byDirection(Anchor::Right, Anchor::Left); 
 /// How far from the middle of a row its item with that index (from 0) stands.
 constexpr float offsetInRow(int index, int count, float pitch) { return pitch * (index - (count - 1) / 2.f); }
 
+/// How far the row of counters moves up beside a tall cut-out in the screen.
+float riseIntoCutOut();
 /// The scale of a picture that is baked once for all definitions: 1.5 at 1080.
 float backgroundScale();
 /// Scales a node so that it covers this size, whatever its shape.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/ui/AlertBase.h"
@@ -32,16 +33,18 @@ public:
     void unloadResources() override;
     float alertContainerScale() override { return 1; }
 
-    int tableLayerNumberOfRows(VLTableLayer*) override { return static_cast<int>(rowNames.size()); }
+    int tableLayerNumberOfRows(VLTableLayer*) override { return static_cast<int>(roomIDs.size()) + 2; }
     VLTableLayerCell* tableLayerCellForRow(VLTableLayer* table, unsigned row) override;
     float tableLayerHeightForRow(VLTableLayer* table, unsigned row) override;
 
 private:
     void addHeader();
     void addList();
-    std::vector<int> configuredRooms() const;
-    /// Null unless the row is in view and has a card.
-    RoomTableCell* cardAt(int row) const;
+    /// 0 for the first row and the last.
+    int roomAt(unsigned row) const { return row >= 1 && row <= roomIDs.size() ? roomIDs[row - 1] : 0; }
+    std::string nameOfRow(unsigned row) const;
+    /// Those of the rows in view, with their rows.
+    std::vector<std::pair<int, RoomTableCell*>> cardsInView() const;
     /// Returns how long that takes.
     float popCardsIn();
     Vec2 placeAboveScreen(const Node* headerPart) const;
@@ -53,7 +56,8 @@ private:
     Node* titleLabel = nullptr;
     Node* guideHand = nullptr;
     VLTableLayer* tableLayer = nullptr;
-    std::vector<std::string> rowNames;
+    /// Those of the rows between the first and the last.
+    std::vector<int> roomIDs;
 };
 
 }  // namespace game

@@ -135,7 +135,6 @@ private:
 
     bool isShowButton = true;
     bool isPreview = false;
-    bool isRouletteMoving = false;
 };
 
 }  // namespace game
