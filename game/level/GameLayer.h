@@ -22,6 +22,7 @@ class Sprite;
 }  // namespace engine
 
 namespace vantrel2d {
+class VLAlertBase;
 class VLClipLayer;
 class VLEvent;
 class VLLabelSpriteFrame;
@@ -296,6 +297,8 @@ private:
     bool isShopOpen() const;
     void offerBooster(BoostID booster);
     void offerMoreMoves();
+    /// Also called, with no answer yet, when the offer gives way to the coin store.
+    void outOfMovesAlertDismissed(VLAlertBase* dialog);
     /// Gives what the older offer sells for coins after so many play-ons.
     void grantOlderOffer(int playOnCount);
     void askToLeave(const std::function<void()>& leave);

@@ -1,6 +1,13 @@
 // The way from a level to each dialog, and to the home screen.
 
 #include "game/app/LoadingCloud.h"
+#include "game/board/CandyLayer.h"
+#include "game/data/level/GameData.h"
+#include "game/dialogs/level/ExitGameAlert.h"
+#include "game/dialogs/level/FailAlert.h"
+#include "game/dialogs/level/OutOfMovesAlert.h"
+#include "game/dialogs/level/PlayOnAlert.h"
+#include "game/dialogs/level/WinAlert.h"
 #include "game/dialogs/settings/GDPRAlert.h"
 #include "game/level/GameLayer.h"
 
@@ -21,15 +28,47 @@ bool GameLayer::isShopOpen() const { return false; }
 
 void GameLayer::offerBooster(BoostID /*booster*/) {}
 
-void GameLayer::offerMoreMoves() {}
+void GameLayer::offerMoreMoves() {
+    MoreMovesAlert* offer = nullptr;
+    if (gameData->getPlayOnNew()) {
+        offer = make<PlayOnAlert>(gameData.get());
+    } else {
+        offer = make<OutOfMovesAlert>(gameData.get());
+    }
+    offer->didDismissCallback = [this](VLAlertBase* dialog) { outOfMovesAlertDismissed(dialog); };
+    offer->showInNode(this, VLAlertBase::Animation::Drop);
+}
 
-void GameLayer::grantOlderOffer(int /*playOnCount*/) {}
+void GameLayer::outOfMovesAlertDismissed(VLAlertBase* dialog) {
+    const auto* offer = dynamic_cast<MoreMovesAlert*>(dialog);
+    if (!offer) return;
+    if (!offer->getIsPlayOn()) {
+        if (offer->getIsClose()) declinePlayOn();
+    } else if (const auto* older = dynamic_cast<const OutOfMovesAlert*>(offer)) {
+        playOn(older->getIsVideoPlayOn());
+    } else if (const auto* newer = dynamic_cast<const PlayOnAlert*>(offer)) {
+        playOnNew(newer->getVideoWatchedCount());
+    }
+}
 
-void GameLayer::askToLeave(const std::function<void()>& /*leave*/) {}
+void GameLayer::grantOlderOffer(int playOnCount) {
+    gameData->setMoves(OutOfMovesAlert::getAddMoves(playOnCount));
+    CandyLayer* board = getPlayingCandyLayer();
+    if (!board) return;
+    for (const auto& [item, count] : OutOfMovesAlert::getAddItems(playOnCount)) board->placePlayOnItem(item, count);
+}
 
-void GameLayer::openWinDialog() {}
+void GameLayer::askToLeave(const std::function<void()>& leave) {
+    auto* question = make<ExitGameAlert>(gameData.get());
+    question->didDismissCallback = [question, leave] {
+        if (question->getIsExit()) leave();
+    };
+    question->showInNode(this);
+}
 
-void GameLayer::openFailDialog() {}
+void GameLayer::openWinDialog() { make<WinAlert>(gameData.get())->showInNode(this); }
+
+void GameLayer::openFailDialog() { make<FailAlert>(gameData.get())->showInNode(this); }
 
 void GameLayer::goHome() { LoadingCloud::goTo({}); }
 

@@ -14,6 +14,7 @@
 #include "game/data/player/PropData.h"
 #include "game/data/player/UserData.h"
 #include "game/dialogs/level/PauseLayer.h"
+#include "game/dialogs/level/PlayOnAlert.h"
 #include "game/elements/GameAnimation.h"
 #include "game/level/GameLayer.h"
 #include "game/level/GamePageLayer.h"
@@ -32,8 +33,6 @@ namespace game {
 namespace {
 
 constexpr int kMovesForVideo = 3;
-/// The last coin offer is made again and again.
-constexpr int kLastCoinOffer = 4;
 constexpr float kCompleteBannerSeconds = 2;
 constexpr char kCountTimer[] = "countMoves";
 constexpr char kFlightsTimer[] = "awaitFlights";
@@ -96,7 +95,7 @@ void GameLayer::playOnNew(int videosWatched) {
         }
     };
     if (videosWatched < 1) {
-        grant(offers->getCoinRewards(std::min(gameData->getPlayOnCount(), kLastCoinOffer)));
+        grant(offers->getCoinRewards(std::min(gameData->getPlayOnCount(), PlayOnAlert::kLastCoinOffer)));
         gameData->setPlayOnCount(gameData->getPlayOnCount() + 1);
     } else {
         for (int video = 0; video < videosWatched; ++video) grant(offers->getVideoRewards(video));

@@ -87,6 +87,8 @@ protected:
     virtual void showBuySuccess(IAPTransaction*) {}
     virtual void showBuyFail(IAPProduct*) {}
 
+    /// The place in the window of a counter that is so far from the side on which reading starts.
+    Vec2 counterPosition(float fromSide) const;
     /// Called only if the dialog enables its counter.
     virtual void coinMenuItemAction() {}
     virtual void liveMenuItemAction() {}
@@ -148,7 +150,6 @@ private:
     void popOut();
     void slideCountersIn();
     void slideCountersOut();
-    Vec2 counterPosition(float fromSide) const;
     void popTo(VLAlertBase* waiting);
     bool isKept(Vec2 point) const;
 

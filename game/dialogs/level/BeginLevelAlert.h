@@ -19,6 +19,7 @@ public:
     using PreLevelAlert::showInNode;
     void showInNode(Node* node, Animation how) override;
     Node* getBGNode() override;
+    void loadResources() override;
     void didShow() override;
     void closeAction() override;
     void onEnter() override;

@@ -24,7 +24,6 @@ private:
     void initUI();
     void addHeading();
     void addStakes();
-    Node* makeLostSilver() const;
 
     RefPtr<GameData> gameData;
     LevelDifficulty difficulty = LevelDifficulty::Normal;

@@ -4,6 +4,10 @@
 
 #include "game/ui/AlertBase.h"
 
+namespace engine {
+class NineSlice;
+}
+
 namespace game {
 
 class GameData;
@@ -33,12 +37,16 @@ protected:
 
     /// In coins, for this run's next play-on.
     virtual int getPrice() const = 0;
+    /// Counts a video that has been watched to its end; the player is saved afterwards.
+    virtual void rewardVideo() = 0;
 
-    /// For `getBGNode`: a band across the window.
-    static Node* makeBand(const std::string& frame, float height);
+    /// For `getBGNode`: a band across the window, at first as high as its picture.
+    static NineSlice* makeBand(const std::string& frame);
     static Node* makePriceLabel(int price, float size);
-    /// Puts a turning wheel and the word for waiting on `videoLoadingNode`.
-    void fillLoadingNode(const std::string& wheelFrame, const LanguageFitNumber& size, float outline);
+    void addBandCloseButton();
+    /// Makes a panel the one that stands in for the video button, with a turning wheel and the word for waiting.
+    void addLoadingNode(Sprite* panel, Vec2 point, const std::string& wheelFrame, const LanguageFitNumber& size,
+                        float outline);
 
     /// Counts a video against the day's play-ons.
     void recordPlayOnVideo();
@@ -48,6 +56,7 @@ protected:
     void videoAdsDidCache(VLEvent*) override { checkCanWatchVideo(); }
     void videoAdsDidDismiss(VLEvent* event) override;
     void videoAdsShowFailed(VLEvent* event) override { videoAdsDidDismiss(event); }
+    void videoAdsDidCompleted(VLEvent* event) override;
 
     RefPtr<GameData> gameData;
     LevelDifficulty levelDifficulty = LevelDifficulty::Normal;

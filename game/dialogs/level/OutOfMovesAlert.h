@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "game/board/BoardEnums.h"
 #include "game/dialogs/level/MoreMovesAlert.h"
 
 namespace game {
@@ -11,10 +12,10 @@ namespace game {
 /// warns once of the silver that giving up would lose.
 class OutOfMovesAlert : public MoreMovesAlert {
 public:
-    /// The offer after so many play-ons for coins. The items are those of `CandyLayer::placePlayOnItem`, with counts.
+    /// The offer after so many play-ons for coins. A negative count has none.
     static int getCostCoin(int playOnCount);
     static int getAddMoves(int playOnCount);
-    static std::map<int, int> getAddItems(int playOnCount);
+    static std::map<ItemType, int> getAddItems(int playOnCount);
 
     ~OutOfMovesAlert() override;
     /// Fails without a run.
@@ -32,7 +33,7 @@ public:
 
 private:
     int getPrice() const override;
-    void videoAdsDidCompleted(VLEvent* event) override;
+    void rewardVideo() override;
 
     void initUI();
     void addTargets();

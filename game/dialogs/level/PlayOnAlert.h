@@ -12,6 +12,8 @@ namespace game {
 class PlayOnAlert : public MoreMovesAlert {
 public:
     static constexpr int kVideoSteps = 3;
+    /// This coin offer is made again and again.
+    static constexpr int kLastCoinOffer = 4;
 
     /// The frame that shows a reward.
     static std::string getItemName(PlayOnItemType type, int count);
@@ -34,8 +36,7 @@ public:
 
 private:
     int getPrice() const override;
-    void videoAdsDidCompleted(VLEvent* event) override;
-    /// Of the coin offer; the last one is made again and again.
+    void rewardVideo() override;
     int getOfferIndex() const;
 
     // The views (PlayOnAlertViews.cpp)
@@ -45,6 +46,7 @@ private:
     void addHeading(const std::string& key, const LanguageFitNumber& size, TextEffect effect);
     void addOutOfMovesHeading(TextEffect effect);
     void addCoinRewards();
+    void addStepPanel(int step);
     void addVideoReward(int step, Vec2 point, float scale);
     void addArrow(Vec2 point, float scale);
     void addTakeButton(const std::string& frame, float size, Vec2 point);

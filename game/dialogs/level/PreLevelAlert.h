@@ -52,7 +52,7 @@ protected:
     /// The two buttons that stand in place of the large one while a video is on offer.
     void addPlayAndWatch(float y, MenuCallback play);
     bool isVideoOnOffer() const;
-    /// False if there is none, in which case the lives shop opens.
+    /// False if the player has none, in which case the lives shop opens.
     bool requireLife();
 
     int getLevelID() const;
@@ -82,6 +82,7 @@ private:
     /// Its tag is the special that it shows.
     Sprite* videoItemIcon = nullptr;
     bool isRewardPlaying = false;
+    bool hasStarted = false;
     EffectType videoEffect = EffectType::None;
 };
 

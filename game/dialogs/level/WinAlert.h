@@ -35,11 +35,13 @@ private:
     struct Reward {
         /// As in the names of its pictures.
         const char* kind;
+        int amount = 0;
         Node* icon = nullptr;
         Node* countLabel = nullptr;
         WinCounter* counter = nullptr;
     };
 
+    static bool isSquat();
     /// At least one.
     int getStarCount() const;
     /// A point in layout units from the middle of the container; a squat screen has a height of its own.
@@ -48,13 +50,15 @@ private:
     void initUI();
     void addStars();
     void addContinueButton();
-    void showScore(float delay);
+    void showScore(float wait);
     void showStar();
     void goToNextScene();
 
     // Coins and silver (WinAlertRewards.cpp)
+    bool hasRewards() const;
     void addRewards();
-    void addReward(Reward& reward, float x, float counterOffset, int totalBefore);
+    /// The places are layout units; the total includes the reward.
+    void addReward(Reward& reward, float x, float counterX, int total);
     void showRewardAmounts();
     void showCollectAni();
     void flyToCounter(const Reward& reward, int index);
