@@ -8,6 +8,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "game/app/StartUp.h"
+#include "game/data/player/CareerData.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/UserData.h"
+#include "game/home/BuildMainLayer.h"
 #include "vantrel2d/service/VLResolutionManager.h"
 
 namespace game {
@@ -46,6 +50,9 @@ void SplashLayer::loadGame() {
     }
 }
 
-Scene* SplashLayer::prepareScene() { return make<FadeTransition>(kFadeSeconds, make<Scene>()); }
+Scene* SplashLayer::prepareScene() {
+    RoomData* room = DataManager::currentUser()->getCareerData()->getCurrentRoom();
+    return make<FadeTransition>(kFadeSeconds, BuildMainLayer::scene(0, room));
+}
 
 }  // namespace game

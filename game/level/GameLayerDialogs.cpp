@@ -1,6 +1,5 @@
 // The way from a level to each dialog, and to the home screen.
 
-#include "game/app/LoadingCloud.h"
 #include "game/board/CandyLayer.h"
 #include "game/data/level/GameData.h"
 #include "game/dialogs/level/ExitGameAlert.h"
@@ -9,6 +8,7 @@
 #include "game/dialogs/level/PlayOnAlert.h"
 #include "game/dialogs/level/WinAlert.h"
 #include "game/dialogs/settings/GDPRAlert.h"
+#include "game/home/BuildMainLayer.h"
 #include "game/level/GameLayer.h"
 
 namespace game {
@@ -70,6 +70,6 @@ void GameLayer::openWinDialog() { make<WinAlert>(gameData.get())->showInNode(thi
 
 void GameLayer::openFailDialog() { make<FailAlert>(gameData.get())->showInNode(this); }
 
-void GameLayer::goHome() { LoadingCloud::goTo({}); }
+void GameLayer::goHome() { BuildMainLayer::goHome(); }
 
 }  // namespace game
