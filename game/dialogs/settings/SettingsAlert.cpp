@@ -36,15 +36,14 @@ void showSwitch(MenuItemSprite* button, bool isOn) {
 }
 
 /// A wide button with an icon and a caption, which the name stands for as well.
-MenuItem* makeMenuButton(const std::string& name, const LanguageFitNumber& size, MenuCallback action,
-                         float lineSpacing = 0) {
+MenuItem* makeMenuButton(const std::string& name, const LanguageFitNumber& size, MenuCallback action) {
     Sprite* face = frameSprite("SettingAlert/btn_menu.png");
     const Vec2 iconPlace = px(byDirection(205, 834), 145);
     face->addChildAt(frameSprite("SettingAlert/" + name + "_icon.png"), iconPlace);
     auto* caption = localizedLabel("SettingsAlert-" + name, {.size = size,
                                                              .color = kWhite,
                                                              .outline = {{Color(23, 108, 223), std::trunc(px(4))}},
-                                                             .lineSpacing = lineSpacing,
+                                                             .lineSpacing = px(-20),
                                                              .fitWidth = px(byDirection(620, 550))});
     face->addChild(caption)->place(leadingAnchor(), iconPlace + byDirection(px(140, 6), px(-212, -5)));
     return makeButton(name, face, std::move(action));
@@ -100,6 +99,18 @@ void SettingsAlert::refreshUIWhenLanguageChanged() {
     initUI();
 }
 
+// Like the dialog's own menu, that of the settings acts only while the dialog stands still.
+
+void SettingsAlert::didShow() {
+    settingsMenu->setEnabled(true);
+    AlertBase::didShow();
+}
+
+void SettingsAlert::dismiss(Animation how) {
+    settingsMenu->setEnabled(false);
+    AlertBase::dismiss(how);
+}
+
 // Tabs
 
 void SettingsAlert::addTab(Tab tab, const char* name, const char* key, const LanguageFitNumber& size) {
@@ -150,30 +161,23 @@ Node* SettingsAlert::addView() {
 Node* SettingsAlert::addSettingsView() {
     Node* view = addView();
     view->addChildAt(frameSprite("SettingAlert/bg.png"), centered(px(kSwitchesY)));
-    Menu* menu = view->addChild(make<Menu>(), Z::ViewMenu);
+    settingsMenu = view->addChild(make<Menu>(), Z::ViewMenu);
+    settingsMenu->setEnabled(false);
 
-    // This menu stays on while the dialog comes and goes; its buttons must not act then.
-    const auto whenSettled = [this](void (SettingsAlert::*action)()) -> MenuCallback {
-        return [this, action] {
-            if (!isAnimating()) (this->*action)();
-        };
-    };
-    const auto addSwitch = [&](const char* name, float x, void (SettingsAlert::*action)()) {
-        auto* button = make<ScaleMenuItem>(make<Node>(), nullptr, whenSettled(action));
+    const auto addSwitch = [this](const char* name, float x, MenuCallback action) {
+        auto* button = make<ScaleMenuItem>(make<Node>(), nullptr, std::move(action));
         button->setName(name);
-        return menu->addChildAt(button, centered(px(kSwitchesY), px(x)));
+        return settingsMenu->addChildAt(button, centered(px(kSwitchesY), px(x)));
     };
-    musicButton = addSwitch("music", -381, &SettingsAlert::musicAction);
-    soundButton = addSwitch("sound", 0, &SettingsAlert::soundAction);
-    hintsButton = addSwitch("hints", 381, &SettingsAlert::hintsAction);
+    musicButton = addSwitch("music", -381, [this] { musicAction(); });
+    soundButton = addSwitch("sound", 0, [this] { soundAction(); });
+    hintsButton = addSwitch("hints", 381, [this] { hintsAction(); });
     refreshSwitches();
 
-    menu->addChildAt(
-        makeMenuButton("language", pxByLanguage(110, {{Lang::Thai, 130}}), whenSettled(&SettingsAlert::languageAction)),
-        centered(px(908)));
-    menu->addChildAt(makeMenuButton("contact", contactSize(), whenSettled(&SettingsAlert::contactAction), px(-20)),
-                     centered(px(606)));
-    menu->addChildAt(makeMenuButton("about", aboutSize(), whenSettled(&SettingsAlert::aboutAction)), centered(px(304)));
+    const LanguageFitNumber languageSize = pxByLanguage(110, {{Lang::Thai, 130}});
+    settingsMenu->addChildAt(makeMenuButton("language", languageSize, [this] { languageAction(); }), centered(px(908)));
+    settingsMenu->addChildAt(makeMenuButton("contact", contactSize(), [this] { contactAction(); }), centered(px(606)));
+    settingsMenu->addChildAt(makeMenuButton("about", aboutSize(), [this] { aboutAction(); }), centered(px(304)));
 
     const std::string version = "v" + DataManager::sharedAppInfo()->localAppVersionStr();
     view->addChild(numberLabel(version, {.size = px(55), .effect = TextEffect::Body}))

@@ -14,6 +14,9 @@ public:
     ~SettingsAlert() override;
     bool init();
     Node* getBGNode() override;
+    void didShow() override;
+    using AlertBase::dismiss;
+    void dismiss(Animation how) override;
 
     void showSettingView() { showTab(Tab::Settings); }
     void showMoreGameView() { showTab(Tab::MoreGames); }
@@ -52,6 +55,7 @@ private:
     void refreshSwitches();
 
     std::array<TabParts, 2> tabs{};
+    Menu* settingsMenu = nullptr;
     MenuItemSprite* soundButton = nullptr;
     MenuItemSprite* musicButton = nullptr;
     MenuItemSprite* hintsButton = nullptr;
