@@ -4,8 +4,7 @@
 #include <map>
 #include <string>
 
-#include "game/config/RewardType.h"
-#include "game/ui/AlertBase.h"
+#include "game/store/BonusAlert.h"
 
 namespace engine {
 class ProgressTimer;
@@ -30,7 +29,7 @@ inline constexpr int kMonthlyGift_Day4 = 30;
 /// what is claimed flies into that screen.
 ///
 ///     make<DailyBonusAlert>()->showInNode(home);
-class DailyBonusAlert : public AlertBase {
+class DailyBonusAlert : public BonusAlert {
 public:
     DailyBonusAlert();
     ~DailyBonusAlert() override;
@@ -51,11 +50,8 @@ public:
     void didShow() override;
     void closeAction() override;
 
-    Node* getBGNode() override;
     void loadResources() override;
     void unloadResources() override;
-    float alertShadowOpacity() override { return 0.8f; }
-    float alertContainerScale() override;
 
     void onEnter() override;
     void onExit() override;
@@ -73,7 +69,6 @@ private:
     };
 
     static DailyBonusData& record();
-    Vec2 fromCenter(Vec2 offset) const { return containerNode->getContentCenter() + offset; }
 
     // The calendar
 
@@ -118,7 +113,7 @@ private:
     /// Of the day, or of the box once that has opened.
     void claimWhatIsOffered();
     void claimMenuItemAction();
-    void flyRewardsOfDay(const RewardTable& rewards, bool endTempShow);
+    void flyRewardsOfDay(const RewardTable& rewards);
     void playMonthlyBoxAni();
     void addBoxReward(RewardType type, int count, Vec2 from, Vec2 to);
     void claimRewardAction();
@@ -126,6 +121,7 @@ private:
     // The month's track (DailyBonusAlertMonthly.cpp)
 
     void buildMonthlyTrack();
+    void addMonthlyBox(int index);
     void refreshMonthlyBonus(bool animate);
     float filledLength(int claims) const;
     /// Null for a day without a box.
@@ -152,6 +148,8 @@ private:
     RefPtr<DailyBonusCellNode> currentCell;
     Node* tomorrowStamp = nullptr;
 
+    /// It is animated in place of its label, whose own scale fits the text to the window.
+    Node* bottomLine = nullptr;
     AutoLocalizeLabel* bottomLabel = nullptr;
     ScaleMenuItem* claimButton = nullptr;
     Node* connectButton = nullptr;

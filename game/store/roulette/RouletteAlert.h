@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/config/RewardType.h"
+#include "game/store/BonusAlert.h"
 #include "game/store/roulette/WheelSpin.h"
-#include "game/ui/AlertBase.h"
 
 namespace vantrel2d {
 class VLLabelSpriteFrame;
@@ -20,7 +19,7 @@ class RouletteData;
 /// bonus. All is granted and saved as the wheel starts; the rest only shows it arriving.
 ///
 ///     make<RouletteAlert>()->showInNode(home);
-class RouletteAlert : public AlertBase {
+class RouletteAlert : public BonusAlert {
 public:
     static constexpr int kSpinsForBigBonus = 5;
 
@@ -39,11 +38,8 @@ public:
     /// Does not close while a reward is still to be collected.
     void closeAction() override;
 
-    Node* getBGNode() override;
     void loadResources() override;
     void unloadResources() override;
-    float alertShadowOpacity() override { return 0.8f; }
-    float alertContainerScale() override;
 
     void onEnter() override;
     void onKeyReleased(KeyEvent& event) override;
@@ -68,8 +64,11 @@ private:
     void initContent();
     void initTitle();
     void initBonus();
+    static Sprite* makeSlotPicture(const RewardTable& rewards);
+    static int drawSlot();
     void initBulb();
     void startSpin();
+    void grantResult();
     void updateRouletteRotation(float dt);
     void startBulbAnimating();
     /// The bar's new segments start to fade after a delay.
@@ -119,9 +118,10 @@ private:
     RewardTable wonRewards() const;
     /// Where the won slot's picture is, in the container.
     Vec2 wonSlotPosition() const;
+    void addReward(Sprite* picture, RewardType type, int count, Vec2 point, float amountDelay);
     void addDarkLayer();
     void showBonusLight(float delaySeconds);
-    void allowCollecting();
+    void allowCollecting(float delaySeconds);
     void collectAction();
     void flyRewards();
     void revealBigBonus();

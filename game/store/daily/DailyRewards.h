@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "game/Prelude.h"
+#include "game/config/RewardType.h"
+
+// How the daily bonus pictures its rewards. Its sheet must be loaded.
+
+namespace game {
+
+/// Half the distance between two rewards of one day, in layout units.
+inline constexpr float kRewardPairOffset = 236;
+
+/// "x3", or as a time "2h" and "90m".
+std::string dailyAmountText(int count, bool isMinutes);
+
+Sprite* makeDailyRewardIcon(RewardType type, int count);
+Node* makeDailyAmount(int count, bool isMinutes);
+
+}  // namespace game
