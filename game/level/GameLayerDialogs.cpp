@@ -10,6 +10,9 @@
 #include "game/dialogs/settings/GDPRAlert.h"
 #include "game/home/BuildMainLayer.h"
 #include "game/level/GameLayer.h"
+#include "game/store/BuyPropAlert.h"
+#include "game/store/BuyResultAlert.h"
+#include "game/store/ShopAlert.h"
 
 namespace game {
 
@@ -19,14 +22,20 @@ void GameLayer::askConsent(const std::function<void()>& then) {
     consent->showInNode(this);
 }
 
-void GameLayer::showPurchaseResult(bool /*success*/, IAPProduct* /*product*/, int /*quantity*/,
-                                   const std::function<void()>& then) {
-    if (then) then();
+void GameLayer::showPurchaseResult(bool success, IAPProduct* product, int quantity, const std::function<void()>& then) {
+    auto* result = make<BuyResultAlert>(success, product, quantity);
+    if (then) result->didDismissCallback = then;
+    result->showInNode(this);
 }
 
-bool GameLayer::isShopOpen() const { return false; }
+bool GameLayer::isShopOpen() const { return dynamic_cast<ShopAlert*>(AlertBase::shownIn(this)) != nullptr; }
 
-void GameLayer::offerBooster(BoostID /*booster*/) {}
+void GameLayer::offerBooster(BoostID booster) {
+    auto* offer = make<BuyPropAlert>(booster);
+    offer->setGameData(gameData.get());
+    offer->didDismissCallback = [this] { refreshPropNum(); };
+    offer->showInNode(this);
+}
 
 void GameLayer::offerMoreMoves() {
     MoreMovesAlert* offer = nullptr;

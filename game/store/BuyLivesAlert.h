@@ -39,6 +39,7 @@ private:
     Vec2 addOffer(int row, const std::string& key, const LanguageFitNumber& size, float chineseSpacing);
     void initRefillItem();
     void initBuyUI();
+    void updatePriceLabel();
     void initWatchItem();
     void addWatchPlates(Vec2 place);
     /// A height of the dialog with three rows, in layout units, as it is in this one.
@@ -46,16 +47,11 @@ private:
 
     /// The heart, the status and the refill button, as the lives are now.
     void refreshLives();
-    void refreshLifeNum();
-    void refreshLifeText();
-    void updatePriceLabel();
-    void refreshUIWhenLanguageChanged();
 
     void refillAction();
     void presentPurchase(IAPTransaction& transaction) override;
 
     void checkCanWatchVideo();
-    void refreshWatchVideoTimeLabel();
     void videoAdsDidCache(VLEvent*) override { checkCanWatchVideo(); }
     void videoAdsDidDismiss(VLEvent*) override;
     void videoAdsShowFailed(VLEvent* event) override { videoAdsDidDismiss(event); }
@@ -65,7 +61,7 @@ private:
     void landHeart();
 
     bool videoRowHidden = false;
-    /// While it flies, the dialog goes on showing one life less.
+    /// While the heart of a video flies, the dialog and the counters go on showing one life less.
     bool heartIsFlying = false;
 
     Node* heartAnimation = nullptr;

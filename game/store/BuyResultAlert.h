@@ -23,8 +23,10 @@ private:
     void initUI();
     void addProductPicture();
     void addPackPicture();
+    void addVerdict();
     void holdCountersBeforePurchase();
     void playCollectAni();
+    void releaseHeldCounters();
     void close();
 
     bool success = false;

@@ -34,12 +34,12 @@ private:
     void initBank(Vec2 pigPlace);
     void initBar(Node* base);
     void initMessage(float pigY);
+    void initButtons(float y);
     void initGreyButtons(Vec2 watchPlace, Vec2 openPlace);
     void initWatch(Vec2 place);
     void initLoading(Vec2 place);
     void initTimeCool(Vec2 place);
-    void initOpen(Vec2 place);
-    void showTip(const Node* button, bool onWatchSide);
+    void showTip(Vec2 buttonPlace);
     template <class T>
     T* addPopping(T* node, Vec2 point, float wait) {
         if (node) poppingParts.push_back({node, wait});
@@ -47,18 +47,18 @@ private:
     }
 
     void checkCanWatchVideo();
-    void updateForTime();
     void videoAdsDidCache(VLEvent*) override { checkCanWatchVideo(); }
     void videoAdsDidDismiss(VLEvent*) override;
     void videoAdsShowFailed(VLEvent* event) override { videoAdsDidDismiss(event); }
     void videoAdsDidCompleted(VLEvent*) override;
     void giveWayToReward();
 
+    bool isSettled() const override;
     void buyAction();
     void presentPurchase(IAPTransaction& transaction) override;
 
     std::vector<PoppingPart> poppingParts;
-    Node* bar = nullptr;
+    /// These four exist only if the bank holds enough to be opened.
     Node* watchButton = nullptr;
     Node* loadingPlate = nullptr;
     Node* countdownPlate = nullptr;

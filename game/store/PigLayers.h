@@ -19,6 +19,9 @@ protected:
     void initOverlay(int darkness);
     /// Ignores taps for so long.
     void beBusy(float seconds);
+    /// Ignores taps from now on, and goes after a last call.
+    void leaveAfter(float seconds, std::function<void()> lastCall = {});
+    /// What a tap does.
     virtual void dismiss() = 0;
 
     Node* backdrop = nullptr;
