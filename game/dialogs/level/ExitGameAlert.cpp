@@ -56,7 +56,7 @@ void ExitGameAlert::addStakes() {
             "ExitGameAlert/silver.png", "ExitGameAlert/x.png", 9, gameData->getSilver(),
             {.size = px(72), .outline = {{outline, px(5)}}, .shadow = {{Color(0, 0, 0, 89), px(0, -6)}}}));
     }
-    add(makeSpacedRow(items, px(354), px(4 * 354)), middle);
+    add(makeSpacedRow(items, px(354), px(1270)), middle);
 }
 
 void ExitGameAlert::exitAction() {

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "game/board/GameController.h"
+#include "game/data/level/GameData.h"
 #include "tools/gametool/bot/Bot.h"
+#include "tools/gametool/drive/Facts.h"
 #include "tools/gametool/drive/Script.h"
 #include "tools/gametool/session/LevelRun.h"
 
@@ -11,6 +14,17 @@ namespace gametool {
 namespace {
 
 constexpr int kMovesEnoughToWin = 500;
+
+int movesLeft(UserData&) {
+    const GameData* run = rules().getCurrentGameData();
+    return run ? run->getMoves() : 0;
+}
+
+const Fact kLevelFacts[] = {
+    {"moves", movesLeft},
+    {"booster-videos", &UserData::getTodayWatchVideoForPreBoosterTimes},
+    {"playon-videos", &UserData::getTodayWatchVideoForPlayOnTimes},
+};
 
 const Verb kLevel("level", [](Session& session, Words& words) { openLevel(session, words.integer()); });
 

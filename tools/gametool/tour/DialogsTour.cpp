@@ -27,6 +27,8 @@ using enum TargetCollectType;
 
 /// Late enough for every booster and every video.
 constexpr int kLateLevel = 127;
+/// Until a video has ended and been rewarded.
+constexpr double kVideoSeconds = 4;
 
 /// The harder it is, the more it asks for.
 LevelCfg* levelOf(LevelDifficulty difficulty, int number = kLateLevel) {
@@ -98,7 +100,7 @@ const TourStop kBegin("dialogs", "begin", [](Tour& tour) {
     stage.show(begin(Hell), "begin-very-hard");
     stage.offerVideos(true);
     stage.show(begin(Hard), "begin-hard-video");
-    stage.tap("watch", "begin-free-booster", 2.6);
+    stage.tap("watch", "begin-free-booster", kVideoSeconds + 1);
 });
 
 const TourStop kBeginEarly("dialogs", "early", [](Tour& tour) {
@@ -135,13 +137,13 @@ const TourStop kNewerOffer("dialogs", "playon", [](Tour& tour) {
     stage.offerVideos(true);
     stage.show(make<PlayOnAlert>(Stage::run(Hell)), "playon-ladder-very-hard");
     stage.show(make<PlayOnAlert>(Stage::run(Normal)), "playon-ladder");
-    stage.tap("watch", "playon-video-1", 3);
+    stage.tap("watch", "playon-video-1", kVideoSeconds);
     stage.offerVideos(false);
     VLEventCenter::sharedInstance()->postEvent(kAdVideoCallbackEventDidShowFailed);
     stage.look("playon-loading", 0.5);
     stage.offerVideos(true);
-    stage.tap("watch", "playon-video-2", 3);
-    stage.tap("watch", "playon-video-3", 3);
+    stage.tap("watch", "playon-video-2", kVideoSeconds);
+    stage.tap("watch", "playon-video-3", kVideoSeconds);
 });
 
 const TourStop kLeave("dialogs", "leave", [](Tour& tour) {
