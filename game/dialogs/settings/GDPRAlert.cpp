@@ -138,7 +138,7 @@ void GDPRAlert::addAboutPage() {
     if (!offersAdsChoice) return;
     const float size = px(isChinese() || currentLanguage() == Lang::Japanese ? 58 : 60);
     Node* link = linkLabel("PersonalizedADAlert-Personalized", size, Color(167, 70, 101));
-    alertMenu->addChildAt(makeButton("ads", link, [this] { personalizedAdsAction(); }), centered(px(120)));
+    alertMenu->addChildAt(makeButton("ads", link, [this] { personalizedAdsAction(); }), centered(px(134)));
 }
 
 void GDPRAlert::addPageButton(const std::string& name, const std::string& key, Vec2 point, MenuCallback action) {

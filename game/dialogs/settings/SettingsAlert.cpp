@@ -181,7 +181,7 @@ Node* SettingsAlert::addSettingsView() {
 
     const std::string version = "v" + DataManager::sharedAppInfo()->localAppVersionStr();
     view->addChild(numberLabel(version, {.size = px(55), .effect = TextEffect::Body}))
-        ->place(Anchor::BottomRight, {view->getWidth() - px(80), px(120)});
+        ->place(Anchor::BottomRight, {view->getWidth() - px(96), px(120)});
     return view;
 }
 

@@ -7,6 +7,8 @@
 #include "game/dialogs/settings/RateAlert.h"
 #include "game/dialogs/settings/SettingsAlert.h"
 #include "game/dialogs/settings/UpdateAlert.h"
+#include "game/home/BuildMainLayer.h"
+#include "tools/gametool/session/HomeRun.h"
 #include "tools/gametool/session/SamplePromotions.h"
 #include "tools/gametool/tour/Tour.h"
 
@@ -17,7 +19,8 @@ using AdsType = PersonalizedAdsAlert::PersonalizedAdsType;
 
 template <class Dialog, class... Args>
 void open(Tour& tour, Args... args) {
-    make<Dialog>(args...)->showInNode(tour.getRoot());
+    BuildMainLayer* home = openHome(tour);
+    make<Dialog>(args...)->showInNode(home);
 }
 
 void settleFor(Tour& tour, const std::string& picture) {
@@ -49,8 +52,8 @@ void visitSettings(Tour& tour) {
 }
 
 void visitGames(Tour& tour) {
-    const SamplePromotions promotions(4);
     open<SettingsAlert>(tour);
+    const SamplePromotions promotions(4);
     tapFor(tour, "games-tab", "games");
     tour.drag(winCenter(), winCenter() + px(0, 250), 1);
     settleFor(tour, "games-scrolled");

@@ -4,6 +4,7 @@
 #include "game/dialogs/settings/GDPRAlert.h"
 #include "game/platform/AdManager.h"
 #include "tests/game/dialogs/settings/ServiceDialogTest.h"
+#include "tools/gametool/session/LevelRun.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,17 @@ TEST_F(Consent, IsSavedWithItsTime) {
     session.start();
     EXPECT_TRUE(DataManager::sharedAppInfo()->isGDPR());
     EXPECT_NEAR(DataManager::sharedAppInfo()->getGDPRTime(), currentTime(), 2);
+}
+
+TEST_F(Consent, ALevelAsksForItIfItIsStillMissing) {
+    gametool::openLevel(session, 3, [](auto&) { DataManager::sharedAppInfo()->setIsGDPR(false); });
+    session.waitFor("GameLayer>GDPRAlert");
+    session.wait(1);
+    session.pressBack();
+    session.wait(1);
+    press("accept");
+    EXPECT_EQ(count("GDPRAlert"), 0);
+    EXPECT_TRUE(DataManager::sharedAppInfo()->isGDPR());
 }
 
 TEST_F(Consent, TheSentenceFitsItsFieldAndLinksToBothPagesInEveryLanguage) {
