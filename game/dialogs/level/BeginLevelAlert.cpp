@@ -113,7 +113,7 @@ void BeginLevelAlert::addCoinReward() {
          px(175, 230)},
         {numberLabel(amount, {.size = px(72), .outline = outline}), px(247, 151)},
     };
-    coinRewardNode = addSprite("BeginLevelAlert/coin_bg.png", px(140, 1069.5f));
+    coinRewardNode = addSprite("BeginLevelAlert/coin_bg.png", mirrored(px(140, 1069.5f)));
     coinRewardNode->setName("coinReward");
     for (const auto& [part, point] : parts) coinRewardNode->addChildAt(part, point)->setRotation(-10);
 }

@@ -38,13 +38,26 @@ protected:
     static UserData& user() { return *DataManager::currentUser(); }
     static int stockOf(BoostID booster) { return user().getPropData(booster)->getNumber(); }
     GameStatus status() const { return run().getGameStatus(); }
-    int count(const std::string& selector) { return static_cast<int>(gametool::select(session.getRoot(), selector).size()); }
+    int count(const std::string& selector) {
+        return static_cast<int>(gametool::select(session.getRoot(), selector).size());
+    }
+    /// A plain name is also found once the win dialog has hidden it.
     std::string digitsOf(const std::string& name) {
-        const auto* label = dynamic_cast<VLLabelSpriteFrame*>(session.find(name));
+        Node* shown = session.find(name);
+        const auto* label = dynamic_cast<VLLabelSpriteFrame*>(shown ? shown : findByName(scene(), name));
         return label ? label->getString() : "";
     }
     int callsOf(const std::string& method) const {
         return static_cast<int>(std::ranges::count(session.getJavaCalls(), method, &JavaCall::method));
+    }
+
+private:
+    static Node* findByName(Node& node, const std::string& name) {
+        if (node.getName() == name) return &node;
+        for (Node* child : node.getChildren()) {
+            if (Node* found = findByName(*child, name)) return found;
+        }
+        return nullptr;
     }
 };
 

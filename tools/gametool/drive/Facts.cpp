@@ -41,6 +41,8 @@ void setLives(UserData& user, int lives) {
     user.refillLife();
     while (user.getLives() > std::max(lives, 0) && !user.checkIfUnlimitedLife()) user.useLife();
     user.addLife(lives - user.getLives());
+    // Without a running wait the lives would be full again at the next look.
+    user.resetLifeCoolTime();
 }
 
 const Fact kFacts[] = {

@@ -107,6 +107,9 @@ const TourStop kBeginEarly("dialogs", "early", [](Tour& tour) {
     Stage stage(tour, 2);
     stage.show(begin(Normal, 2), "early");
     stage.tap("booster1", "early-locked");
+    BeginLevelAlert* titled = begin(Normal, 2);
+    titled->reloadLevelTitle();
+    stage.show(titled, "early-picture-title");
 });
 
 const TourStop kTutorial("dialogs", "tutorial", [](Tour& tour) {
