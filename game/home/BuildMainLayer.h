@@ -167,6 +167,8 @@ private:
     bool isCatDue() const;
     bool isPopcornDue() const;
     void showAndSaveScenario(ScenarioID id);
+    /// Brings back all that a story has put away.
+    void removeScenario();
 
     void makeChooseItemLayer(RoomData* room, int slotID);
     void chooseAfterPaying(const SlotCfg& slot);

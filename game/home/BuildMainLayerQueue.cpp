@@ -1,6 +1,5 @@
 // The dialogs that open by themselves, one after the other, and the story scenes that follow them.
 
-#include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "game/config/DataConfig.h"
 #include "game/config/RoomCfg.h"
@@ -134,7 +133,7 @@ void BuildMainLayer::showAndSaveScenario(ScenarioID id) {
 }
 
 void BuildMainLayer::showScenario(ScenarioID id) {
-    removeChild(std::exchange(scenarioLayer, nullptr));
+    if (scenarioLayer) removeScenario();
     ScenarioCfg* cfg = DataConfig::shareInstance()->getScenarioCfg(id);
     if (cfg) scenarioLayer = addChildAt(make<ScenarioLayer>(cfg), winCenter(), Z::Overlay);
     // The buttons may have been turned off while the story was on its way.
@@ -148,14 +147,16 @@ void BuildMainLayer::showScenario(ScenarioID id) {
     roomButtonLayer->setScrollArrowVisible(false);
 }
 
-void BuildMainLayer::endScenario(ScenarioID id) {
-    if (!scenarioLayer) return;
-    std::exchange(scenarioLayer, nullptr)->runAction(removeSelf());
+void BuildMainLayer::removeScenario() {
+    removeChild(std::exchange(scenarioLayer, nullptr));
     roomButtonLayer->setScrollArrowVisible(true);
     setButtonEnabled(true);
     showAllButton();
     roomLayer->refreshSlots(false);
+}
 
+void BuildMainLayer::endScenario(ScenarioID id) {
+    removeScenario();
     if (id == story::kWelcome) showGuide(GuideID::HomeBuild);
     if (id == story::kOffToWork && isYetToWinALevel()) showGuide(GuideID::HomeStart);
     if (id == story::kCat) roomLayer->refreshCat(true);

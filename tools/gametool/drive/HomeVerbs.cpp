@@ -19,6 +19,10 @@ const Verb kSlot("slot", [](Session& session, Words& words) { tapSlot(session, w
 const Verb kStory("story", [](Session& session, Words&) { readStory(session); });
 
 const Verb kBuild("build", [](Session& session, Words& words) {
+    if (words.accept("room")) {
+        while (!waitForHome(session)->getRoomData()->isRoomFinished()) buildNextSlot(session);
+        return;
+    }
     for (int left = words.atEnd() ? 1 : words.integer(); left > 0; --left) buildNextSlot(session);
 });
 
