@@ -108,10 +108,10 @@ void UnlockNewRoomAlert::addWordsAndButton() {
                           centered(middle + px(766)));
 
     Sprite* face = frameSprite(frameOf(Button::BigGreen));
-    addCaption(
-        face, words.caption,
-        {.size = pxByLanguage(126, {{Lang::Russian, 110}, {Lang::Thai, 147}}), .effect = TextEffect::GreenButton},
-        px(20));
+    const TextLook look{.size = pxByLanguage(126, {{Lang::Russian, 110}, {Lang::Thai, 147}}),
+                        .effect = TextEffect::GreenButton};
+    Node* caption = addCaption(face, words.caption, look, px(20));
+    if (isChinese()) caption->setPositionX(caption->getPositionX() + px(18));
     actionButton = makeButton(words.buttonName, face, [this, asksToUpdate] {
         if (roomData) return enterAction();
         asksToUpdate ? updateAction() : closeAction();

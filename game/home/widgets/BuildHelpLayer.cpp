@@ -48,7 +48,8 @@ bool BuildHelpLayer::init() {
 void BuildHelpLayer::initUI() {
     const Vec2 middle = getContentCenter();
     const auto addText = [&](const std::string& key, const TextLook& look, float x, float y) {
-        container->addChildAt(localizedLabel(key, look), {middle.x + x, y});
+        // A caption changes sides with its picture.
+        container->addChildAt(localizedLabel(key, look), centeredIn(container, y, x));
     };
     const LanguageFitNumber textSize = pxByLanguage(60, {{Lang::Thai, 70}});
     const Size caption = px(Size(620, 180));

@@ -71,9 +71,8 @@ void RoomButtonLayer::showGiftOf(RoomData* room) {
 void RoomButtonLayer::showBonusTip(RoomData* room) {
     if (!room) return;
     hideBonusTip();
-    // The last bonus is the configured number of slots. That of the slots opened so far may be a step already claimed.
     const RoomCfg* config = room->getRoomCfg();
-    if (!config || room->isRewardClaimed(slotCountOf(*config))) return;
+    if (!config || room->isRewardClaimed(static_cast<int>(room->getAllSlots().size()))) return;
     const auto step = config->getAllRewards().find(room->getCurrentBonusSlot());
     if (step == config->getAllRewards().end()) return;
 

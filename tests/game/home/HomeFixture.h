@@ -25,6 +25,7 @@ protected:
 
     /// Without a restart, so that changes to the configuration hold.
     void open() {
+        if (BuildMainLayer* old = gametool::findHome()) old->setUnloadAllRes(false);
         session.show([] { return BuildMainLayer::scene(0, &room()); });
         home = gametool::waitForHome(session);
     }
