@@ -36,7 +36,8 @@ void shrinkOut(Node* node) {
                              easeSineIn(together(fadeOut(0.2f), scaleTo(0.2f, 0.6f)))));
 }
 
-Vec2 aboveWindow(const Node* node) { return {node->getPositionX(), winSize().height + node->getHeight() / 2}; }
+/// Where the garland is out of sight.
+Vec2 aboveWindow(const Node* light) { return {light->getPositionX(), winSize().height + px(160)}; }
 
 }  // namespace
 
