@@ -40,7 +40,6 @@ void DailyBonusAlert::buildMonthlyTrack() {
     progressBackground = addSprite("DailyBonusAlert/Progress/progress_bg.png", fromCenter(px(0, 917)));
     progressBackground->setFlippedX(isRightToLeft());
     boxMenu = progressBackground->addChild(make<Menu>(), Z::BoxMenu);
-    boxMenu->setCascadeOpacity(true);
 
     progressBar = progressBackground->addChildAt(make<ProgressTimer>("DailyBonusAlert/Progress/progress.png"),
                                                  mirroredIn(progressBackground, px(742, 116)));

@@ -124,7 +124,6 @@ void RouletteAlert::showCollectButton() {
                    px(byDirection(17, 7)));
         // The dialog's own menu lies under the dark of the reveal.
         Menu* menu = containerNode->addChild(make<Menu>(), Z::Collect);
-        menu->setCascadeOpacity(true);
         collectButton =
             menu->addChildAt(makeButton("collect", face, [this] { collectAction(); }), belowBar(px(kButtonDrop)));
     }

@@ -96,7 +96,6 @@ void RouletteAlert::buildAdConsentBubble() {
     Sprite* face = frameSprite("RouletteAlert/btn_consent.png");
     face->addChildAt(localizedLabel("PersonalizedADAlert-Update", consentButtonLook()), centeredIn(face, px(114)));
     Menu* menu = consentBubble->addChild(make<Menu>());
-    menu->setCascadeOpacity(true);
     menu->addChildAt(makeButton("consent", face, [this] { adConsentsAction(); }), centeredIn(consentBubble, px(156)));
 }
 
