@@ -43,6 +43,8 @@ void BuildMainLayer::showGuide(GuideID id) {
     GuideCfg* cfg = DataConfig::shareInstance()->getGuideCfg(id);
     if (!cfg || cfg->getAllSteps().empty()) return;
     removeChild(guideLayer);
+    // The overlay copies the button where it is now, so the room must not glide on.
+    if (id == GuideID::HomeBuild) roomLayer->autoLocateToSlotButton(roomLayer->getSlotButton(1), false);
     guideLayer = addChild(make<GuideLayer>(cfg, 0.f), Z::Overlay);
     guideLayer->setBuildLayerScale(roomLayer->getscaleForiPad());
     guideLayer->guideEndCallback = [this] { endGuide(); };

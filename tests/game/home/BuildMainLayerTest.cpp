@@ -110,6 +110,17 @@ TEST_F(Home, AKillBetweenTheTutorialsTwoSavesDoesNotStartItAgain) {
     EXPECT_TRUE(home->isIdle());
 }
 
+TEST(FirstMinutes, TheTutorialPointsAtTheSlotEvenIfTheStoryIsSkippedWhileTheRoomGlides) {
+    gametool::Session session;
+    session.start();
+    DataManager::sharedAppInfo()->setIsGDPR(true);
+    session.launch();
+    gametool::findHome()->endScenario(story::kWelcome);
+    session.wait(2);
+    session.tap("slot1");
+    EXPECT_TRUE(session.find("SlotDetail"));
+}
+
 TEST_F(Home, RewardsFlyToTheirPlacesAndLeaveNothingBehind) {
     open();
     const int childCount = home->getChildCount();
