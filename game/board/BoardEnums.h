@@ -37,6 +37,9 @@ enum class BoardZ {
     Topmost = 28,
 };
 
+/// The charge at which a crystal gives its colour away.
+inline constexpr int kReleasingCrystalLevel = 4;
+
 /// The size of a blast.
 enum class BoomLevel {
     Small = 0,   ///< The eight neighbours.

@@ -65,7 +65,7 @@ struct WoolState {
     /// Balls that were stopped over a piece that they cannot crush, and so have no cell until they roll on.
     SpriteList<WoolSprite> strandedWools;
     /// Under the cell that stops each.
-    std::map<int, RefPtr<WoolSprite>> blockedWoolSprites;
+    std::multimap<int, RefPtr<WoolSprite>> blockedWoolSprites;
     /// Pieces that a ball ran over, or that came out of crushed syrup: they are cleared as soon as they can be.
     SpriteList<ClearableSprite> woolClearSprites;
 };

@@ -320,7 +320,7 @@ public:
     void setOneWoolLineLighting(WoolSprite* ball, bool lit);
     /// Removes the piece of line in the cell with that key.
     void deleteOneLine(int key);
-    const std::map<int, RefPtr<WoolSprite>>& getBlockedWoolSprites() const { return wool.blockedWoolSprites; }
+    const std::multimap<int, RefPtr<WoolSprite>>& getBlockedWoolSprites() const { return wool.blockedWoolSprites; }
     /// Whether the piece stays however often a ball hits it, so that the ball must not stop on its cell.
     static bool outlastsWool(ElementSprite* piece);
 

@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr int kReleasingCrystalLevel = 4;
 constexpr float kCrystalReleaseDelay = 0.1f;
 constexpr float kMaltoseSprayDelay = 0.2f;
 
@@ -145,9 +144,7 @@ void CandyLayer::fireIfCharged(ClearableSprite* sprite) {
 void CandyLayer::clearableSpriteDidClear(ClearableSprite* sprite) {
     if (!sprite) return;
     const RefPtr held(sprite);
-    if (const auto listed = std::ranges::find(clearingSprites, held); listed != clearingSprites.end()) {
-        clearingSprites.erase(listed);
-    }
+    unlistClearing(sprite);
     elementDidClear(sprite);
     hideUnusedClipping();
 }

@@ -68,9 +68,10 @@ void CandyLayer::queueOpenTiles() {
 }
 
 void CandyLayer::releaseWoolBlockedAt(Cell cell) {
-    const auto blocked = wool.blockedWoolSprites.extract(GameKey::getKey(cell));
-    if (!blocked) return;
-    blocked.mapped()->setIsBlocked(false);
+    const auto [first, last] = wool.blockedWoolSprites.equal_range(GameKey::getKey(cell));
+    if (first == last) return;
+    for (auto blocked = first; blocked != last; ++blocked) blocked->second->setIsBlocked(false);
+    wool.blockedWoolSprites.erase(first, last);
     moveWool(false);
 }
 

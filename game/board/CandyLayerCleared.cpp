@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 constexpr int kAboveTheBoard = 99;
-constexpr int kReleasingCrystalLevel = 4;
 
 /// Whether the hit that has just ended had lifted the piece above the board.
 bool wasLifted(const ElementData* element) {

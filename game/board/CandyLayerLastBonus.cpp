@@ -39,16 +39,6 @@ std::vector<Piece*> freePieces(CandyLayer& board, Test test) {
 /// The arrows follow each other ever faster.
 float arrowDelay(int index) { return index * std::max(0.3f - 0.01f * index, 0.15f); }
 
-ClearCause causeOfFiring(EffectType type) {
-    switch (type) {
-        case EffectType::RowStripe: return ClearCause::Row;
-        case EffectType::ColumnStripe: return ClearCause::Column;
-        case EffectType::Bomb: return ClearCause::Bomb;
-        case EffectType::Missile: return ClearCause::Missile;
-        default: return ClearCause::SameColor;
-    }
-}
-
 int scoreInCombo(ElementSprite* piece) { return rules().getScore(piece->getElementData(), 1, rules().getCombo()); }
 
 }  // namespace
@@ -99,7 +89,7 @@ bool CandyLayer::clearLastBonus() {
     for (int index = 0; !specials.empty(); ++index) {
         EffectSprite* special = rng::take(specials);
         const EffectType type = special->getData()->getEffectType();
-        stampHit(special, {causeOfFiring(type), index * kSecondsBetweenSpecials});
+        stampHit(special, {causeOfFiring(type).value_or(ClearCause::SameColor), index * kSecondsBetweenSpecials});
         scoreAt(special, scoreInCombo(special));
         special->clear();
     }

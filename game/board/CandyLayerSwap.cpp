@@ -30,16 +30,6 @@ bool merges(MoveableSprite* a, MoveableSprite* b) {
 
 Cell wayBackOf(const MoveableSprite* sprite) { return {sprite->getExchangeBackRow(), sprite->getExchangeBackCol()}; }
 
-ClearCause causeOfFiring(EffectType type, ClearCause otherwise) {
-    switch (type) {
-        case EffectType::RowStripe: return ClearCause::Row;
-        case EffectType::ColumnStripe: return ClearCause::Column;
-        case EffectType::Bomb: return ClearCause::Bomb;
-        case EffectType::Missile: return ClearCause::Missile;
-        default: return otherwise;
-    }
-}
-
 void letTutorialGoOn() {
     if (rules().getIsGuide()) rules().setWillNextGuide();
 }
@@ -187,7 +177,7 @@ void CandyLayer::fireAlone(EffectSprite* special, Cell cameFrom) {
 void CandyLayer::clearSingleEffect(EffectSprite* sprite) {
     if (!sprite) return;
     const auto [row, col] = sprite->getCell();
-    stampHit(sprite, {causeOfFiring(sprite->getEffectType(), sprite->getData()->getClearCause())});
+    stampHit(sprite, {causeOfFiring(sprite->getEffectType()).value_or(sprite->getData()->getClearCause())});
     rules().triggerClear(row, col, 0.0f, ClearCause::Match, row, col);
     scorePiece(sprite, 0.0f);
     sprite->clear();

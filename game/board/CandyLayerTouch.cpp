@@ -34,6 +34,8 @@ void CandyLayer::didTouchIn(Vec2 worldPoint, bool began, bool ended) {
         didSelectElement(piece, began, ended);
     } else if (!getElementSprite(*cell)) {
         didSelectElement(cell->row, cell->col);
+        // The lock lasts until the end of the touch that moved a piece, and this may be that end.
+        if (ended) lockedAfterOneExchangesLock = false;
     }
 }
 

@@ -68,7 +68,7 @@ bool CandyLayer::stopWoolBefore(WoolSprite* ball, Cell cell) {
                         (element && WoolData::canBlockWool(element->getElementType()));
     if (blocks) {
         ball->setIsBlocked(true);
-        wool.blockedWoolSprites[GameKey::getKey(cell)] = ball;
+        wool.blockedWoolSprites.emplace(GameKey::getKey(cell), ball);
     }
     return blocks;
 }

@@ -6,6 +6,16 @@
 
 namespace game {
 
+std::optional<ClearCause> causeOfFiring(EffectType special) {
+    switch (special) {
+        case EffectType::RowStripe: return ClearCause::Row;
+        case EffectType::ColumnStripe: return ClearCause::Column;
+        case EffectType::Bomb: return ClearCause::Bomb;
+        case EffectType::Missile: return ClearCause::Missile;
+        default: return std::nullopt;
+    }
+}
+
 void stampHit(ClearableSprite* piece, const Hit& hit) {
     ClearableElementData* data = piece->getClearableElementData();
     data->setClearCause(hit.cause);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/board/BoardFwd.h"
+#include "game/config/EffectType.h"
 #include "game/data/level/ClearCause.h"
 
 namespace game {
@@ -13,6 +16,8 @@ struct Hit {
     ClearableElementData* by = nullptr;
 };
 
+/// The cause with which a stripe, bomb or missile is cleared when it goes off by itself.
+std::optional<ClearCause> causeOfFiring(EffectType special);
 /// Records the hit in the piece's data, with the combo of the clearer or else the current one. It starts no clear.
 void stampHit(ClearableSprite* piece, const Hit& hit);
 

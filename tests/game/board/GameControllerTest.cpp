@@ -101,6 +101,16 @@ TEST_F(Missiles, GoWhereTheyDoMostForTheLevel) {
     }
 }
 
+TEST_F(Missiles, TakeWoolThenWhatAPicnicWantsThenObstaclesThenDynamite) {
+    open("^BCRwuD.P/######..#", {{"w", "0004|0005|e011"}, {"u", "e111"}, {"D", "l137"}, {"P", ".+n10w01h01t0115"}},
+         {{Target::Wool, 9}});
+    std::set<Cell> expected;
+    for (const int col : {4, 3, 2, 6}) {
+        expected.insert({0, col});
+        EXPECT_EQ(targets(static_cast<int>(expected.size())), expected);
+    }
+}
+
 TEST_F(Missiles, ClearTheWayOfADrinkEvenIfItLeadsInACircle) {
     open("^#D/G#B/G#E", {{"D", "41+t:er02ec023"}, {"E", "Y+t:xr00xc023"}}, {{Target::Drink, 1}});
     EXPECT_EQ(targets(2), (std::set<Cell>{{1, 2}, {2, 2}}));

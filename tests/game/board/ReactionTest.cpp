@@ -64,6 +64,16 @@ TEST_F(Reactions, ABlockedBallRollsOnIntoItsCupWhenTheWayIsFree) {
     EXPECT_EQ(collected(), 1);
 }
 
+TEST_F(Reactions, TwoBallsThatOneCellBlocksBothRollOn) {
+    open("#v#/wHu/#u#", {{"v", "0001|0101|0201|e011"}, {"w", "0100|0101|0102|e011"}, {"u", "e111"}, {"H", "_+1226"}},
+         {{TargetCollectType::Wool, 3}});
+    hammer({0, 1});
+    hammer({1, 0});
+    EXPECT_EQ(collected(), 0);
+    hammer({1, 1});
+    EXPECT_EQ(collected(), 2);
+}
+
 TEST_F(Reactions, ABallThatIsOffItsLineStaysWhereItIs) {
     open("_#w#_u", {{"w", "0004|0005|e011"}, {"u", "e111"}});
     hammer({0, 2});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "game/board/GameController.h"
 #include "game/data/level/elements/ElementDatas.h"
@@ -63,6 +64,32 @@ TEST_F(Refilling, RulesOfTilesAndPagesDecideWhatComesIn) {
                   .refill = Refill{.chances = {{.type = SpecialRepairType::Nut, .most = 1}}},
                   .tileRefills = {{{0, 0}, {.chances = {{.type = SpecialRepairType::Jelly}}, .firstColors = "G"}}}});
     EXPECT_EQ(pieces(), "g#N");
+}
+
+TEST_F(Refilling, WhatTheLastWindowLeftUpstreamComesInFirst) {
+    openRefilled({.board = "_"});
+    auto* bomb = make<EffectData>();
+    bomb->setEffectType(EffectType::Bomb);
+    auto* jelly = make<CandyData>();
+    jelly->setElementColor(ElementColor::White);
+    jelly->setEffectType(CandyEffect::Jelly);
+    rules().getTileData(0, 0)->getSavedNewElementDatas() = {jelly, bomb};
+    for (const char* expected : {"w", "*"}) {
+        hammer({0, 0});
+        EXPECT_EQ(pieces(), expected);
+    }
+}
+
+TEST_F(Refilling, AWonLevelWithAllItsStarsGetsPlainCandiesOfFiveColors) {
+    openRefilled(
+        {.board = "_", .refill = Refill{.chances = {{.type = SpecialRepairType::Nut}}}, .tileColors = {{{0, 0}, "W"}}});
+    run().setWillWin(true);
+    EXPECT_EQ(rules().createNewElementDataIn(0, 0)->getElementColor(), ElementColor::White);
+    run().setScore(run().getLevelCfg()->getThreeStarScore());
+    std::set<ElementColor> colors;
+    for (int draw = 0; draw < 200; ++draw) colors.insert(rules().createNewElementDataIn(0, 0)->getElementColor());
+    using enum ElementColor;
+    EXPECT_EQ(colors, (std::set{Red, Yellow, Blue, Green, Purple}));
 }
 
 TEST_F(Refilling, AClosedTileStaysEmptyAndHoldsTheMoveUntilItsTimeIsUp) {

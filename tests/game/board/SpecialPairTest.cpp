@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "game/data/level/elements/ElementDatas.h"
 #include "tests/support/game/BoardTest.h"
@@ -70,6 +71,38 @@ TEST_F(SpecialPairs, TheSameColorTurnsTheCommonestColorIntoItsPartner) {
     swap({0, 0}, {0, 1});
     EXPECT_EQ(gone(), "xx..xxx../........./........./xxx......");
     EXPECT_EQ(pieces(), "..##...##/#########/#########/...#####B");
+}
+
+TEST_F(SpecialPairs, TheSameColorMakesStripesThatLieEitherWay) {
+    // Each green candy has one filler in its row and one in its column, and so has the stripe.
+    std::set<bool> directions;
+    for (const std::string pair : {"@-", "-@", "@|", "|@", "@-", "-@", "@|", "|@"}) {
+        open(pair + "####_/#######/###G##_/#######/####G#_/#######/__#__#B");
+        swap({0, 0}, {0, 1});
+        const bool isRowStripe = pair.find('-') != std::string::npos;
+        const int stripeCol = pair[0] == '@' ? 0 : 1;
+        EXPECT_EQ(!at({0, 6}), isRowStripe) << pair;
+        EXPECT_EQ(!at({6, stripeCol}), !isRowStripe) << pair;
+        for (const auto [row, col] : {Cell{2, 3}, Cell{4, 4}}) {
+            EXPECT_FALSE(at({row, col})) << pair;
+            EXPECT_NE(!at({row, 6}), !at({6, col})) << pair;
+            if (isRowStripe) directions.insert(!at({row, 6}));
+        }
+        EXPECT_TRUE(at({6, 6})) << pair;
+        EXPECT_EQ(run().getMoves(), 19) << pair;
+    }
+    EXPECT_EQ(directions.size(), 2u);
+}
+
+TEST_F(SpecialPairs, TheSameColorMakesMissilesThatEachFindTheirOwnTarget) {
+    for (const std::string pair : {"@^", "^@"}) {
+        open(pair + "#_G_#G#/#########/CCCCC###B");
+        swap({0, 0}, {0, 1});
+        EXPECT_EQ(pieces().substr(0, 9), "..#...#.#") << pair;
+        EXPECT_EQ(std::ranges::count(pieces(), 'C'), 2) << pair;
+        EXPECT_TRUE(at({2, 8})) << pair;
+        EXPECT_EQ(run().getMoves(), 19) << pair;
+    }
 }
 
 TEST_F(SpecialPairs, AWrappedSpecialChangesPlacesInsteadOfMerging) {

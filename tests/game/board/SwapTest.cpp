@@ -2,6 +2,7 @@
 #include "game/data/level/elements/ElementDatas.h"
 #include "game/elements/CandySprite.h"
 #include "tests/support/game/BoardTest.h"
+#include "tools/gametool/session/LevelRun.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,16 @@ TEST_F(Swapping, APieceMovesIntoAnEmptyCellWhenThatMakesAMatch) {
     swap({0, 3}, {0, 2});
     EXPECT_EQ(pieces(), "....");
     EXPECT_EQ(run().getMoves(), 19);
+}
+
+TEST_F(Swapping, AMoveIntoAnEmptyCellAsTheFingerLiftsLeavesTheNextTouchFree) {
+    open("RR.R#BB_B");
+    session.getHost().touch(TouchPhase::Began, gametool::cellPoint({0, 3}));
+    session.step();
+    session.getHost().touch(TouchPhase::Ended, gametool::cellPoint({0, 2}));
+    session.wait(2);
+    swap({0, 8}, {0, 7});
+    EXPECT_EQ(pieces(), "....#..._");
 }
 
 TEST_F(Swapping, TwoMatchesOfOneSwapAreOneCombo) {
