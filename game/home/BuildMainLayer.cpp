@@ -25,6 +25,7 @@
 #include "game/platform/IAPTransaction.h"
 #include "game/platform/PlatformEvents.h"
 #include "game/store/BuyResultAlert.h"
+#include "game/store/PigLayers.h"
 #include "game/store/ShopAlert.h"
 #include "game/ui/ReddotMenuItem.h"
 #include "vantrel2d/service/VLAppHelper.h"
@@ -123,7 +124,7 @@ void BuildMainLayer::saveContentOffsetX() {
     roomData->setContentOffsetX(roomLayer->getRoomBgLayer()->getContentOffset().x);
 }
 
-bool BuildMainLayer::isAlertDisplay() const { return AlertBase::shownIn(this) != nullptr; }
+bool BuildMainLayer::isAlertDisplay() const { return AlertBase::shownIn(this) || !getChildren<PigOverlay>().empty(); }
 
 bool BuildMainLayer::isIdle() const {
     return isUpdateScheduled() && takesButtons() && !getIsGuide() && !isChooseItemLayerShow &&

@@ -71,7 +71,7 @@ void BuyCoinAlert::buildTopBar() {
     closeItem = addButton("close", "BuyCoinAlert/btn-close.png", {px(byDirection(1512, 129)), top - px(128)},
                           [this] { closeAction(); });
     coinLabel = topBar->addChildAt(numberLabel("", {.size = px(76), .outline = {{Color(122, 15, 208), px(6)}}}),
-                                   px(byDirection(330, 1325), 170));
+                                   mirroredIn(topBar, px(330, 170)));
     showCoins();
 
     removeAdBanner = topBar->addChild(frameSprite("BuyCoinAlert/removead_bg.png"), -1);
@@ -112,7 +112,7 @@ void BuyCoinAlert::showCoins() {
 }
 
 void BuyCoinAlert::playCoinFlyAni(Node* from) {
-    collectCoins(this, worldCenterOf(from), topBar->toWorld(px(byDirection(131, 1489), 176)));
+    collectCoins(this, worldCenterOf(from), topBar->toWorld(mirroredIn(topBar, px(131, 176))));
 }
 
 // Coming and going
@@ -127,8 +127,9 @@ void BuyCoinAlert::showInNode(Node* node) {
     setTag(alertTag());
 
     for (Node* part : headParts()) {
-        part->runAction(easeSineIn(moveTo(0.25f, part->getPosition())));
+        const Vec2 place = part->getPosition();
         part->setPosition(aboveWindow(part));
+        part->runAction(easeSineIn(moveTo(0.25f, place)));
     }
     float seconds = 0;
     for (int row = 1; row < std::ssize(rowIds); ++row) {

@@ -60,7 +60,9 @@ Sprite* makeOpenFace(bool enabled) {
         face->addChildAt(caption, centeredIn(face, px(188)));
         face->addChildAt(price, centeredIn(face, px(98)));
     } else {
-        Node* row = face->addChildAt(makeRow({caption, price}, px(14)), face->getContentCenter() + px(0, 20));
+        Node* row = face->addChildAt(makeRow({caption, price}, px(30)), face->getContentCenter() + px(0, 20));
+        // The digits of the price font stand higher than letters do.
+        price->setPositionY(price->getPositionY() - px(8));
         row->setScale(std::min(1.f, room / row->getWidth()));
     }
     return face;
@@ -150,7 +152,7 @@ void PigAlert::initMessage(float pigY) {
                                                      {Lang::Indonesian, 70}});
     addPopping(localizedLabel(key, {.size = size,
                                     .lineSpacing = pxByLanguage(0, {{Lang::SimpleChinese, 21}}),
-                                    .fitBox = px(Size(1480, 260))}),
+                                    .fitBox = px(Size(1480, 185))}),
                centered(isWide() ? winCenter().y - px(500) : (pigY - px(550)) * 0.8f), 0.3f);
 }
 

@@ -42,7 +42,7 @@ Node* makeLoadingCaption() {
 
 void ProductTableCell::initWatchVideo() {
     setBackground(frameSprite("BuyCoinAlert/video_bg.png"));
-    addPart(frameSprite("BuyCoinAlert/video_star.png"), {227, 152});
+    addPart(frameSprite("BuyCoinAlert/video_star.png"), {227, 152})->setFlippedX(isRightToLeft());
     addPart(frameSprite("BuyCoinAlert/camera.png"), {156, 137});
 
     const float middle = bgSprite->getHeight() / 2;

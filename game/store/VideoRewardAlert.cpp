@@ -133,11 +133,13 @@ void VideoRewardAlert::closeAction() {
         runAction(after(1, [this] { leave(); }));
         return;
     }
-    if (auto* store = dynamic_cast<BuyCoinAlert*>(getParent())) {
-        collected = true;
-        store->playCoinFlyAni(coinPicture);
-    }
+    auto* store = dynamic_cast<BuyCoinAlert*>(getParent());
     leave();
+    if (!store) return;
+    collected = true;
+    store->playCoinFlyAni(coinPicture);
+    // The store stays, so the screen behind it must not bring its buttons back.
+    VLEventCenter::sharedInstance()->postEvent(kEventAlertWillShow);
 }
 
 void VideoRewardAlert::onExit() {
