@@ -148,6 +148,7 @@ void GuideLayer::dimAroundRoles(bool rolesLit) {
 void GuideLayer::buildSpeaker(const GuideStepCfg& step) {
     speaker = addChild(frameSprite("Guide/guide-bg.png"), Z::Speaker);
     bubble = addChild(frameSprite("Guide/text_bg.png"), Z::Speaker);
+    bubble->setName("speech");
     bubble->setAnchorPoint(leadingAnchor());
     bubble->setFlippedX(isRightToLeft());
 

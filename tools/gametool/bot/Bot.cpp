@@ -112,13 +112,16 @@ private:
         const GuideLayer* guide = scene->getGuideLayer();
         const GuideStepCfg* lesson = guide ? guide->getCurrentStep() : nullptr;
         if (!lesson || guide->isLock() || scene->getIsGuideLock()) return;
-        if (std::exchange(lessonSeen, lesson) != lesson) noteProgress();
         if (!board()->isAtRestAndTakingInput()) return;
+        if (std::exchange(lessonSeen, lesson) != lesson) {
+            noteProgress();
+            if (options.beforeTutorialStep) options.beforeTutorialStep(guide->getCurrentStepIndex());
+        }
 
         const TilePosList& cells = lesson->getSwapCandyPos();
         const std::vector<TilePosList>& lit = lesson->getAllLightPosArray();
         if (lesson->getGuideStepType() == GuideStepType::Swap && !cells.empty()) {
-            makeMove({cells.front()->getCell(), cells.back()->getCell()});
+            makeScriptedMove({cells.front()->getCell(), cells.back()->getCell()});
         } else if (lesson->getGuideStepType() == GuideStepType::ChooseBooster && guide->boosterPositionCallback) {
             tap(guide->boosterPositionCallback(lesson->getGuideBoostID()));
         } else if (lesson->getGuideStepType() == GuideStepType::UseBooster && !lit.empty() && !lit[0].empty()) {
@@ -126,6 +129,14 @@ private:
         } else {
             tap(winCenter());
         }
+    }
+
+    /// The game lets a tutorial go on after a swap that comes back, but such a step has taught nothing.
+    void makeScriptedMove(Move move) {
+        const std::vector<Move> moves = legalMoves(*run->getCurrentGamePageData());
+        const auto isScripted = [move](Move legal) { return legal == move || legal == Move{move.to, move.from}; };
+        untakenMove = move;
+        if (std::ranges::any_of(moves, isScripted)) makeMove(move);
     }
 
     void makeMove(Move move) {

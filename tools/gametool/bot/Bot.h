@@ -36,6 +36,8 @@ struct PlayOptions {
     bool playsBonus = true;
     /// Called with the board at rest, and with the number of moves made so far.
     std::function<void(int)> beforeMove;
+    /// Called once for each step of the tutorial, with its index, before the bot does what it asks.
+    std::function<void(int)> beforeTutorialStep;
 };
 
 struct PlayResult {
