@@ -84,6 +84,7 @@ void PicnicSprite::buildCloth() {
 void PicnicSprite::buildCart() {
     const Vec2 clothCentre = mainSprite->getPosition() + mainSprite->getContentCenter();
     cart = container->addChildAt(frameSprite("Picnic/cart_back.png"), clothCentre + px(20, 0));
+    cart->setCascadeOpacity(true);
     cart->addChildAt(frameSprite("Picnic/cart_front.png"), cart->getContentCenter(), CartZ::Front);
 
     const PicnicTargetType type = getData()->getTargetType();

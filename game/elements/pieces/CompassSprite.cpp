@@ -33,6 +33,7 @@ std::string CompassSprite::clipName(const std::string& prefix, bool withLevel) c
 void CompassSprite::refreshSprite() {
     showSkeleton(GameAnimation::Compass);
     playClip(getWaitAniName(), false);
+    refreshOverlays();
 }
 
 void CompassSprite::rotatePointer() {
@@ -69,11 +70,7 @@ void CompassSprite::clearCompletely() {
 void CompassSprite::willClear() {
     const bool lostAPoint = isPeeling() && !isLockPeeled && !isWrapperPeeled;
     MoveableSprite::willClear();
-    if (!lostAPoint) return;
-    playClipThen(getClearAniName(), [this] {
-        refreshSprite();
-        didClear();
-    });
+    if (lostAPoint) playClipThenRest(getClearAniName());
 }
 
 }  // namespace game

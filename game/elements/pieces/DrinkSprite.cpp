@@ -5,16 +5,9 @@
 namespace game {
 
 void DrinkSprite::collect() {
-    DrinkData& drink = *getData();
-    if (getIsLock() || !drink.isIdle()) return;
+    if (getIsLock() || !getData()->isIdle()) return;
     // Not `beginHit`: a free drink refuses every hit.
-    setIsLock(true);
-    setStatus(ElementStatus::Clearing);
-    if (const auto* clearer = drink.getClearByElementData()) {
-        drink.setClearByGroupID(clearer->getClearByGroupID());
-        drink.setCanSpreadJam(clearer->getCanSpreadJam());
-    }
-    if (!drink.getCanSpreadJam()) drink.setCanSpreadJam(rules().isJamed(getRow(), getCol()));
+    forceHit();
     leave();
     reportBeginClear();
 }

@@ -33,15 +33,9 @@ void StatueSprite::clearCompletely() {
 void StatueSprite::willClear() {
     ClearableSprite::willClear();
     if (isClearingCompletely) return;
-    if (isPeeling()) {
-        playClipThen("Clear", [this] {
-            refreshSprite();
-            didClear();
-        });
-    } else {
-        playClip("Clear", false);
-        runAction(after(0.45f, [this] { didClear(); }));
-    }
+    if (isPeeling()) return playClipThenRest("Clear");
+    playClip("Clear", false);
+    runAction(after(0.45f, [this] { didClear(); }));
 }
 
 }  // namespace game

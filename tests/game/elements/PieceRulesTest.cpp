@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "game/data/level/elements/ElementDatas.h"
 #include "game/elements/pieces/BlastCandySprite.h"
+#include "game/elements/pieces/CompassSprite.h"
 #include "game/elements/pieces/StatueSprite.h"
 #include "game/elements/pieces/UmbrellaSprite.h"
 #include "tests/support/game/BoardTest.h"
@@ -140,6 +141,25 @@ TEST_F(PieceRules, ACompassTurnsClockwiseAfterEachMove) {
     EXPECT_EQ(at<CompassData>({0, 5})->getCompassDirection(), Direction::Up);
     swap({2, 3}, {2, 2});
     EXPECT_EQ(at<CompassData>({0, 5})->getCompassDirection(), Direction::Right);
+}
+
+TEST_F(PieceRules, ALockOnACompassShowsAndTakesOneHitInItsPlace) {
+    open("C_", {{"C", "d3l228"}});
+    auto* compass = board().getSprite<CompassSprite>({0, 0});
+    const auto picturesShown = [compass] {
+        return std::ranges::count_if(compass->getContainer()->getChildren<Sprite>(), &Node::isVisible);
+    };
+    compass->getData()->setLockLevel(1);
+    compass->refreshSprite();
+    EXPECT_EQ(picturesShown(), 1);
+
+    int ends = 0;
+    countHitEnds<CompassSprite>({0, 0}, ends);
+    hammer({0, 0});
+    session.wait(1);
+    EXPECT_EQ(picturesShown(), 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(levelAt({0, 0}), 2);
 }
 
 TEST_F(PieceRules, ADrinkLeavesThroughItsExitOnceItIsUnlocked) {

@@ -6,15 +6,17 @@
 namespace gametool {
 namespace {
 
-/// Enough to charge, fill or chip most kinds, and too few to finish them.
-constexpr int kMovesBetweenPictures = 3;
+/// Enough to charge, fill or chip most kinds.
+constexpr int kMovesBetweenPictures = 2;
 
-void visit(Tour& tour, const Showcase& showcase) {
+void visit(Tour& tour, Showcase showcase) {
+    // A last guest who wants more than these moves can bring, so that the second picture is not of a win.
+    showcase.level.guests.push_back({game::TargetCollectType::Jelly, 99});
     startLevel(tour, drawLevel(showcase.level));
     tour.wait(1);
     tour.picture(showcase.name);
     playOnScreen(tour, {.stopAfterMoves = kMovesBetweenPictures});
-    tour.wait(1);
+    tour.wait(2);
     tour.picture(showcase.name + "-played");
 }
 
