@@ -27,6 +27,8 @@ using enum TargetCollectType;
 
 /// Late enough for every booster and every video.
 constexpr int kLateLevel = 127;
+/// Before the boosters, and without a tutorial.
+constexpr int kEarlyLevel = 7;
 /// Until a video has ended and been rewarded.
 constexpr double kVideoSeconds = 4;
 
@@ -104,10 +106,10 @@ const TourStop kBegin("dialogs", "begin", [](Tour& tour) {
 });
 
 const TourStop kBeginEarly("dialogs", "early", [](Tour& tour) {
-    Stage stage(tour, 2);
-    stage.show(begin(Normal, 2), "early");
+    Stage stage(tour, kEarlyLevel);
+    stage.show(begin(Normal, kEarlyLevel), "early");
     stage.tap("booster1", "early-locked");
-    BeginLevelAlert* titled = begin(Normal, 2);
+    BeginLevelAlert* titled = begin(Normal, kEarlyLevel);
     titled->reloadLevelTitle();
     stage.show(titled, "early-picture-title");
 });

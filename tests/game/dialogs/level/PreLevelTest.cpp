@@ -65,6 +65,28 @@ TEST_F(BeginLevel, ATutorialWithoutConfigurationIsNotShown) {
     session.waitForNo("BeginLevelAlert");
 }
 
+TEST_F(BeginLevel, TheTutorialHoldsTheDialogAndEndsWithAllThreeBoostersFree) {
+    showBegin(user().getPropData(RandomSpecials)->getUnlockLevel());
+    setStock(RandomSpecials, 3);
+    session.wait(0.5);
+    session.pressBack();
+    session.wait(0.5);
+    ASSERT_EQ(count("BeginLevelAlert>GuideLayer"), 1);
+    EXPECT_EQ(count("watch"), 0);
+
+    for (int taps = 0; taps < 10 && count("GuideLayer") > 0; ++taps) {
+        session.tap(session.find("booster1")->getWorldPosition());
+        session.wait(1);
+    }
+    // They cannot be put back.
+    session.tap("booster2");
+    session.tap("play");
+    waitForNextRun();
+    EXPECT_EQ(run().getSelecterBoosters(),
+              (Taken{{RandomSpecials, false}, {SuperCake, false}, {DoubleMissile, false}}));
+    EXPECT_EQ(stockOf(RandomSpecials), 3);
+}
+
 TEST_F(BeginLevel, ALockedBoosterTogglesItsTip) {
     showBegin(2);
     EXPECT_EQ(count("watch"), 0);
