@@ -11,6 +11,8 @@
 #include "game/data/player/DataManager.h"
 #include "game/platform/NotificationManager.h"
 #include "vantrel2d/service/VLLanguageManager.h"
+#include "vantrel2d/service/VLLocalizedFile.h"
+#include "vantrel2d/service/VLLocalizedString.h"
 #include "vantrel2d/service/VLResolutionManager.h"
 
 namespace game {
@@ -71,6 +73,11 @@ void AppDelegate::setSupportLanguage() {
     VLLanguageManager::sharedInstance()->setSupportLanguage({English, SimpleChinese, TraditionalChinese, Russian,
                                                              Spanish, Portuguese, German, French, Arabic, Italian,
                                                              Japanese, Thai, Indonesian});
+
+    // The host's threads may ask for texts. A lookup that had to build these would wait for the singletons' lock while
+    // holding the cache's, which the main thread may take in the opposite order.
+    VLLocalizedFile::sharedInstance();
+    VLLocalizedString::sharedInstance();
 }
 
 void AppDelegate::setSupportResolutions() {

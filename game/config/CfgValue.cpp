@@ -11,17 +11,6 @@
 
 namespace game {
 
-namespace {
-
-template <class Values, class Convert>
-VLArray* arrayOf(const Values& values, Convert convert) {
-    auto* array = make<VLArray>();
-    for (const auto& value : values) array->add(convert(value));
-    return array;
-}
-
-}  // namespace
-
 CfgValue::CfgValue(VLDictionary* dictionary) : value(dictionary) {}
 CfgValue::CfgValue(VLArray* array) : value(array) {}
 
@@ -36,28 +25,10 @@ CfgValue CfgValue::operator[](const std::string& key) const {
     return of(members ? members->objectForKey(key) : nullptr);
 }
 
-int CfgValue::integer(int fallback) const {
-    if (const auto* number = dynamic_cast<VLNumber*>(value)) return number->intValue();
-    if (const auto* string = dynamic_cast<VLString*>(value)) return string->intValue();
-    return fallback;
-}
-
-float CfgValue::real() const {
-    if (const auto* number = dynamic_cast<VLNumber*>(value)) return number->floatValue();
-    if (const auto* string = dynamic_cast<VLString*>(value)) return string->floatValue();
-    return 0;
-}
-
-bool CfgValue::flag(bool fallback) const {
-    if (const auto* number = dynamic_cast<VLNumber*>(value)) return number->boolValue();
-    if (const auto* string = dynamic_cast<VLString*>(value)) return string->boolValue();
-    return fallback;
-}
-
-std::string CfgValue::text() const {
-    const auto* string = dynamic_cast<VLString*>(value);
-    return string ? string->getString() : std::string();
-}
+int CfgValue::integer(int fallback) const { return node::read(value, fallback); }
+float CfgValue::real() const { return node::read(value, 0.f); }
+bool CfgValue::flag(bool fallback) const { return node::read(value, fallback); }
+std::string CfgValue::text() const { return node::read(value, std::string()); }
 
 Vec2 CfgValue::point() const { return isText() ? VLVec2(text()).getVec2() : Vec2(); }
 
@@ -109,17 +80,17 @@ std::optional<int> leadingNumber(std::string_view text) {
 CfgWriter::CfgWriter() : dictionary(make<VLDictionary>()) {}
 
 CfgWriter& CfgWriter::integer(const std::string& name, int value) {
-    dictionary->setObjectForKey(make<VLNumber>(value), name);
+    dictionary->setValue(name, value);
     return *this;
 }
 
 CfgWriter& CfgWriter::flag(const std::string& name, bool value) {
-    dictionary->setObjectForKey(make<VLNumber>(value), name);
+    dictionary->setValue(name, value);
     return *this;
 }
 
 CfgWriter& CfgWriter::text(const std::string& name, const std::string& value) {
-    dictionary->setObjectForKey(make<VLString>(value), name);
+    dictionary->setValue(name, value);
     return *this;
 }
 
@@ -129,17 +100,17 @@ CfgWriter& CfgWriter::record(const std::string& name, VLDictionary* value) {
 }
 
 CfgWriter& CfgWriter::records(const std::string& name, const std::vector<VLDictionary*>& values) {
-    dictionary->setObjectForKey(arrayOf(values, [](VLDictionary* value) { return value; }), name);
+    dictionary->setObjectForKey(make<VLArray>(VLArray::Elements(values.begin(), values.end())), name);
     return *this;
 }
 
 CfgWriter& CfgWriter::texts(const std::string& name, const std::vector<std::string>& values) {
-    dictionary->setObjectForKey(arrayOf(values, [](const std::string& value) { return make<VLString>(value); }), name);
+    dictionary->setObjectForKey(VLArray::createWithValues(values), name);
     return *this;
 }
 
 CfgWriter& CfgWriter::numbers(const std::string& name, const std::vector<int>& values) {
-    dictionary->setObjectForKey(arrayOf(values, [](int value) { return make<VLNumber>(value); }), name);
+    dictionary->setObjectForKey(VLArray::createWithValues(values), name);
     return *this;
 }
 

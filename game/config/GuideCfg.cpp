@@ -4,6 +4,7 @@
 
 #include "game/config/CfgValue.h"
 #include "vantrel2d/service/VLLocalizedString.h"
+#include "vantrel2d/value/NumberCast.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ TilePosList readCells(CfgValue texts) {
     for (const CfgValue text : texts.items()) {
         if (!text.isText()) continue;
         const Vec2 cell = text.point();
-        appendTilePos(cells, static_cast<int>(cell.x), static_cast<int>(cell.y));
+        appendTilePos(cells, saturate<int>(cell.x), saturate<int>(cell.y));
     }
     return cells;
 }

@@ -6,9 +6,13 @@ namespace vantrel2d {
 
 /// Durations as short texts of the current language. For one day and twelve hours:
 ///
-///     localizedDays        "1.5 days"     localizedDaysShort        "1.5d"     localizedDaysHours       "1 day 12
-///     hours" localizedDaysNumber  "1.5"          localizedUnitDaysShort    "d"        localizedDaysHoursShort  "1d
-///     12h" localizedUnitDays    "days"
+///     localizedDays             "1.5 days"
+///     localizedDaysNumber       "1.5"
+///     localizedUnitDays         "days"
+///     localizedDaysShort        "1.5d"
+///     localizedUnitDaysShort    "d"
+///     localizedDaysHours        "1 day 12 hours"
+///     localizedDaysHoursShort   "1d 12h"
 class VLTimerUtil {
 public:
     VLTimerUtil() = delete;

@@ -16,6 +16,7 @@ namespace vantrel2d {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
 
 /// Passes the reader's events on to a document. It bounds the nesting, and converts the numbers itself so that every
 /// double reads back exactly as it was written.
@@ -70,7 +71,7 @@ bool VLJsonDocument::parse(const std::string& text, bool skipBOM) {
     bool parsed = false;
     auto readInto = [&](rapidjson::Document& document) {
         TreeBuilder builder(document);
-        parsed = !rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(input, builder).IsError();
+        parsed = !rapidjson::Reader().Parse<kParseFlags>(input, builder).IsError();
         return parsed;
     };
     tree = std::make_unique<rapidjson::Document>();

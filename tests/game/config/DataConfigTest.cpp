@@ -16,6 +16,7 @@
 #include "game/data/player/LevelData.h"
 #include "game/data/player/UserData.h"
 #include "tests/game/config/ConfigTest.h"
+#include "tests/vantrel2d/service/ServiceTest.h"
 #include "tools/gametool/Pack.h"
 #include "tools/gametool/drawing/LevelDrawing.h"
 
@@ -126,6 +127,15 @@ TEST_F(Store, AGarbledArchiveLeavesTheGuides) {
     config.decrypt();
     EXPECT_TRUE(config.getAllPropCfgs().empty());
     EXPECT_TRUE(config.getGuideCfg(GuideID::Hammer));
+}
+
+TEST_F(Store, TheDeviceIsAskedForItsFrameRateUntilItGivesOne) {
+    ScriptedJava java;
+    EXPECT_EQ(config.getDeviceFPS(), 0);
+    java.answers["getDeviceFPS"] = 90.f;
+    EXPECT_EQ(config.getDeviceFPS(), 90);
+    java.answers["getDeviceFPS"] = 60.f;
+    EXPECT_EQ(config.getDeviceFPS(), 90);
 }
 
 TEST_F(Store, DevelopmentModeReadsTheSources) {

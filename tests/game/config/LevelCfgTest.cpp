@@ -128,6 +128,12 @@ TEST_F(Levels, TargetsOfOneKindAddUp) {
               (std::map{std::pair{Jam, 10}, {Nut, 1}}));
 }
 
+TEST_F(Levels, ATargetSetKeepsTheLastItemOfEachKind) {
+    const TargetCfg targets(recordOf(R"({"x": {"c": 2, "a": 4}, "y": {"c": 2, "a": 6}, "z": 7})"));
+    ASSERT_EQ(targets.getAllTargetItemCfg().size(), 1u);
+    EXPECT_EQ(targets.getTargetItemCfg(TargetCollectType::Jam)->getCollectTargetNum(), 6);
+}
+
 TEST_F(Levels, RefillRulesCompareOnlyWhatShowsOnTheirMarker) {
     const SpecialRepairCfg rule(recordOf(R"({"a": {"3": 20, "x": 5}, "b": {"3": 2, "4": 9}, "k": 3})"));
     const auto same = [&](const char* json) { return rule.isSame(make<SpecialRepairCfg>(recordOf(json))); };

@@ -66,9 +66,9 @@ TEST_F(Tables, PlayOnOffersPassOverWhatIsMalformed) {
 }
 
 TEST_F(Tables, GuidesKeepTheirOrderAndStoriesTheirLastStepOfAnID) {
-    const GuideCfg guide(recordOf(R"({"ID": 5, "Avoid": ["2.9,4.2", 3, "-0.5,1"], "Steps": [
+    const GuideCfg guide(recordOf(R"({"ID": 5, "Avoid": ["2.9,4.2", 3, "-0.5,1", "nan,1e30"], "Steps": [
         {"t": 1, "lps": [["3,4", "3,5"], "4,3", ["6,1"]], "sc": ["3,4", "3,5"], "lr": ["1"]}, 7, {"bid": 4, "tk": "Key"}]})"));
-    EXPECT_EQ(cellsOf(guide.getAvoidBoostPos()), (Cells{{2, 4}, {0, 1}}));
+    EXPECT_EQ(cellsOf(guide.getAvoidBoostPos()), (Cells{{2, 4}, {0, 1}, {0, INT_MAX}}));
     ASSERT_EQ(guide.getAllSteps().size(), 2u);
     const GuideStepCfg* swap = guide.getAllSteps()[0];
     EXPECT_TRUE(swap->isLightPos(3, 5) && swap->isLightPos(6, 1) && !swap->isLightPos(4, 3));
