@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "game/board/GameController.h"
 #include "game/data/level/elements/ElementDatas.h"
+#include "game/elements/GameAnimationCache.h"
+#include "game/elements/GameAnimationLoader.h"
 #include "game/elements/obstacles/MatchaBottleSprite.h"
 #include "tests/support/game/BoardTest.h"
 
@@ -272,6 +275,35 @@ TEST_F(ObstacleRules, AHitEndsEvenIfItsClipIsMissing) {
         EXPECT_TRUE(board().isAtRestAndTakingInput());
         EXPECT_FALSE(takeMissingAssets().empty());
     }
+}
+
+TEST_F(ObstacleRules, EveryHitThatWaitsForAClipEndsEvenIfItsSkeletonIsUnreadable) {
+    using enum GameAnimation;
+    const std::pair<GameAnimation, const char*> cases[] = {
+        {Dynamite, "l137"},   {Vacuums, "d122"},     {PuzzlePiece, "0004|0006|0104|38"},
+        {Globe, "l1129"},     {MatchaBottle, "136"}, {Crystal, "0004ta218"},
+        {MaltoseBox, "l232"}, {Laser, "d131"},       {Cloud, "_+c223"},
+        {Umbrella, "17"},     {Compass, "d3l228"},   {Statue, "230"},
+    };
+    session.start();
+    const std::string damaged = files::writablePath() + "damaged/";
+    for (const auto& [skeleton, code] : cases) {
+        const std::string file = damaged + GameAnimationLoader::getSkeletonAnimationFile(skeleton) + ".json";
+        ASSERT_TRUE(files::createFolders(files::folderOf(file)) && files::write(file, "?"));
+    }
+    files::addSearchPath(damaged, true);
+
+    for (const auto& [skeleton, code] : cases) {
+        SCOPED_TRACE(code);
+        openWith(code, "X.##R#G/..##B#_");
+        // Enough for each to fire or go. A puzzle's piece lands on the red candy.
+        for (const Cell cell : {Cell{0, 0}, Cell{0, 4}}) {
+            hammerTimes(5, cell);
+        }
+        EXPECT_TRUE(board().isAtRestAndTakingInput());
+        EXPECT_FALSE(GameAnimationCache::sharedInstance()->createSpineAnimationWithType(skeleton));
+    }
+    takeMissingAssets();
 }
 
 TEST_F(ObstacleRules, AHitThatALockTakesEndsOnceAndLeavesAMatchaBottleWhole) {
