@@ -296,8 +296,8 @@ TEST_F(ObstacleRules, EveryHitThatWaitsForAClipEndsEvenIfItsSkeletonIsUnreadable
     for (const auto& [skeleton, code] : cases) {
         SCOPED_TRACE(code);
         openWith(code, "X.##R#G/..##B#_");
-        // Enough for each to fire or go. A puzzle's piece lands on the red candy.
-        for (const Cell cell : {Cell{0, 0}, Cell{0, 4}}) {
+        // Enough for each to fire or go. Loose ones fall a row, and a puzzle's piece lands on the red candy.
+        for (const Cell cell : {Cell{0, 0}, Cell{1, 0}, Cell{0, 4}}) {
             hammerTimes(5, cell);
         }
         EXPECT_TRUE(board().isAtRestAndTakingInput());
