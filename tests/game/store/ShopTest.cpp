@@ -16,6 +16,8 @@
 #include "game/store/BuyResultAlert.h"
 #include "game/store/PigAlert.h"
 #include "game/store/ProductTableCell.h"
+#include "tests/support/game/DrawnLevel.h"
+#include "tools/gametool/bot/Bot.h"
 #include "tools/gametool/session/HomeRun.h"
 #include "tools/gametool/session/LevelRun.h"
 #include "tools/gametool/session/Savings.h"
@@ -122,6 +124,7 @@ TEST_F(Shop, VideoRowThatComesBackCountsOn) {
     session.wait(1);
     container->addChild(row);
     EXPECT_TRUE(shows("video>cool-down"));
+    EXPECT_FALSE(shows("video>watch"));
 
     session.skipTime(kCoolTimeForVideoCoins);
     session.wait(1.1);
@@ -167,6 +170,25 @@ TEST_F(Shop, WhatFollowsThePiggyBankWaitsForTheNoticeOfTheNextOne) {
     session.wait(1);
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(user().getCoin(), 4000);
+}
+
+TEST_F(Shop, WinFillsThePiggyBankEnoughToOpenIt) {
+    gametool::fillPiggyBank(kPigRewardStartNum - 1);
+    LevelCfg* level = drawLevel({.pages = {{.board = "RR_R_/_____/BB_B_/_____/_____"}},
+                                 .guests = {{TargetCollectType::RedCandy, 3}},
+                                 .id = gametool::kSettledLevel});
+    const gametool::PlayResult result = gametool::playLevel(session, level);
+    ASSERT_EQ(result.outcome, gametool::Outcome::Won);
+    session.waitFor("WinAlert", 60);
+
+    gametool::openHome(session);
+    const int coins = user().getCoin();
+    session.tap("pig");
+    session.tap("PigAlert>buy");
+    collectPig();
+    session.tap("PigUnlockAlert>ok");
+    EXPECT_EQ(user().getCoin() - coins, kPigRewardStartNum - 1 + result.stars * kPigCoinNumPerStar);
+    EXPECT_EQ(user().getPigData()->getSavedCoins(), 0);
 }
 
 TEST_F(Shop, UnlimitedLivesEndWhileTheShopIsOpen) {
