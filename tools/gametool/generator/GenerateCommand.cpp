@@ -10,6 +10,7 @@
 #include "tools/gametool/generator/Generator.h"
 #include "tools/gametool/levels/LevelFile.h"
 #include "tools/gametool/levels/Syllabus.h"
+#include "tools/gametool/tutorials/TutorialSources.h"
 
 namespace gametool {
 
@@ -36,6 +37,7 @@ class GenerateCommand : public Command {
     int run() override {
         const std::vector<Task> tasks = planTasks();
         host::requireAssets();
+        if (std::ranges::any_of(tasks, isLesson, &Task::number)) writeGuides(sources + "/");
         bool failed = false;
         const auto deliver = [&](int index, const JobResult& result) {
             failed = failed || result.failed;
@@ -51,13 +53,14 @@ class GenerateCommand : public Command {
         const auto [first, last] = parseRange(levels, 1, kGameTotalLevelNum);
         std::vector<Task> tasks;
         for (int number = first; number <= last; ++number) {
-            if (!isLesson(number)) tasks.push_back({number, false});
+            tasks.push_back({number, false});
             if (std::ranges::count(kPlanBLevels, number) > 0) tasks.push_back({number, true});
         }
         return tasks;
     }
 
     std::string generate(const Task& task) const {
+        if (isLesson(task.number)) return writeTutorialLevel(task.number, sources + "/");
         Session session;
         session.start();
         const GeneratedLevel level = generateLevel(session, task.number, task.isPlanB);
@@ -69,7 +72,7 @@ class GenerateCommand : public Command {
     std::string sources = kSourceAssets;
 };
 
-Registered<GenerateCommand> command("generate", "Designs and calibrates the levels that carry no tutorial");
+Registered<GenerateCommand> command("generate", "Writes levels, designed or hand-made, with calibrated moves");
 
 }  // namespace
 

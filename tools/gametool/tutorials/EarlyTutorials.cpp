@@ -20,9 +20,9 @@ std::vector<Tutorial> earlyTutorials() {
                         # # ? ? ? ? ? # #
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
-                        ? U ? ? R ? ? U ?
-                        ? i ? 1 2 3 ? i ?
-                        ? i ? ? ? ? ? i ?
+                        ? U ? Y R G ? U ?
+                        ? i G 1 2 3 G i ?
+                        ? i ? G P Y ? i ?
                         ? ? S I ? S I ? ?
                         # ? I I ? I I ? #)",
                     .legend = {{"1", "R+105+011304"}, {"2", "B+105"}, {"3", "R+105"}, {"U", "i+010304"},
@@ -37,8 +37,8 @@ std::vector<Tutorial> earlyTutorials() {
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? G ? ? ? ?
-                        C ? ? G R G ? ? C
+                        ? ? ? Y G B ? ? ?
+                        C ? B G R G Y ? C
                         C C C C C C C C C
                         C C C C C C C C C
                         # C D D T D D C #
@@ -53,9 +53,9 @@ std::vector<Tutorial> earlyTutorials() {
                         # ? ? ? # ? ? ? #
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? J ? B ? ?
-                        ? ? ? J 1 B Y ? ?
-                        # ? ? J J J ? ? #
+                        ? ? ? ? J G B ? ?
+                        ? ? ? J 1 B Y G ?
+                        # ? ? J J J G ? #
                         # # ? ? J ? ? # #
                         # # # ? ? ? # # #)",
                     .legend = {{"1", "B+~"}},
@@ -86,8 +86,8 @@ std::vector<Tutorial> earlyTutorials() {
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? Y ? ? ? ?
-                        ? ? ? Y B Y ? ? ?
+                        ? ? ? G Y G ? ? ?
+                        ? ? G Y B Y G ? ?
                         K ? ? c c c ? ? K
                         K c s s K s s c K
                         # K c K S K c K #)",
@@ -102,9 +102,9 @@ std::vector<Tutorial> earlyTutorials() {
                         # # ? ? ? ? ? # #
                         # ? ? ? ? ? ? ? #
                         ? ? l ? ? ? l ? ?
-                        ? l ? ? R ? ? l ?
-                        ? ? ? 1 G 1 ? ? ?
-                        ? l ? ? ? ? ? l ?
+                        ? l ? Y R Y ? l ?
+                        ? ? P 1 G 1 Y ? ?
+                        ? l ? B P B ? l ?
                         ? ? l ? L ? l ? ?
                         # ? ? L ? L ? ? #)",
                     .legend = {{"1", "l1e1101"}, {"l", "l1e1001"}, {"L", "l2e1001"}},
@@ -113,10 +113,10 @@ std::vector<Tutorial> earlyTutorials() {
                    tell("cageDouble", "64 73 75")}},
 
         {.level = 24,
-         .guests = {{Chocolate, 22, Role::BossBear}, {Cherry, 6, Role::ServantBear}},
+         .guests = {{Chocolate, 21, Role::BossBear}, {Cherry, 6, Role::ServantBear}},
          .pages = {{.board = R"(
-                        ? ? ? ? # ? ? ? ?
-                        ? ? ? ? C ? ? ? ?
+                        # ? ? ? ? ? ? ? #
+                        ? ? ? ? ? ? ? ? ?
                         ? ? ? ? C ? ? ? ?
                         ? ? ? ? C ? ? ? ?
                         C C C C C C C C C
@@ -129,22 +129,23 @@ std::vector<Tutorial> earlyTutorials() {
                    strike("useCrossHammer", "44", "40-48 24-84")}},
 
         {.level = 26,
-         .guests = {{Nut, 32, Role::Chick}},
+         .guests = {{Nut, 26, Role::Chick}},
          .pages = {{.board = R"(
+                        # # # ? ? ? # # #
+                        # # # ? ? ? # # #
                         # ? ? ? ? ? ? ? #
-                        # ? ? ? ? ? ? ? #
-                        ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? B ? ? ? ?
-                        ? ? ? B G B ? ? ?
+                        ? ? ? P B R ? ? ?
+                        ? ? P B G B R ? ?
                         ? ? ? N N N ? ? ?
+                        ? ? ? ? ? ? ? ? ?
                         # ? 2 ? ? ? 2 ? #
                         # # ? 2 3 2 ? # #)",
                     .legend = {{"2", "207"}, {"3", "307"}},
                     .colors = "RYBGP",
-                    .tileRefills = {{{0, 2}, nuts}, {{0, 4}, nuts}, {{0, 6}, nuts}}}},
+                    .tileRefills = {{{2, 1}, nuts}, {{2, 2}, nuts}, {{2, 6}, nuts}, {{2, 7}, nuts}}}},
          .steps = {drag("nut", "34 44", "43-55"),
-                   tell("nutShells", "62 66 73-75"),
-                   tell("dispenser", "02 04 06")}},
+                   tell("nutShells", "72 76 83-85"),
+                   tell("dispenser", "11-22 16-27")}},
 
         {.level = 31,
          .guests = {{Cherry, 9, Role::Dog}, {Chocolate, 11, Role::Panda, 2}},
@@ -152,8 +153,8 @@ std::vector<Tutorial> earlyTutorials() {
                         # ? ? ? ? ? #
                         ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ?
-                        ? ? ? R ? ? ?
-                        ? ? R Y R ? ?
+                        ? ? B R G ? ?
+                        ? B R Y R G ?
                         ? ? c c c ? ?
                         ? ? ? c ? ? ?
                         E E E E E E E
@@ -177,8 +178,8 @@ std::vector<Tutorial> earlyTutorials() {
                         # C C D C C #)",
                     .colors = "RYBGP",
                     .position = GamePagePos::Right}},
-         .steps = {drag("journey", "33 43", "42-54"),
-                   tell("journeyOn", "63"),
+         .steps = {tell("journey", "52-54 63"),
+                   drag("journeyOn", "33 43", "42-54"),
                    tell("journeyMoves")}},
 
         {.level = 36,
@@ -186,19 +187,19 @@ std::vector<Tutorial> earlyTutorials() {
          .pages = {{.board = R"(
                         ? ? ? ? # # # # #
                         ? ? ? ? # 5 6 7 8
-                        ? ? ? ? # ? ? ? ?
                         ? N N ? # ? ? ? ?
                         ? ? ? ? # ? ? ? ?
-                        ? ? ? ? # ? G ? ?
-                        1 2 3 4 # G R G ?
+                        ? ? ? ? # ? ? ? ?
+                        1 2 3 4 # B G Y ?
+                        # # # # # G R G Y
                         # # # # # C C C C
                         # # # # # D D D D)",
                     .legend = {{"1", "?+t:xr01xc053"}, {"2", "?+t:xr01xc063"}, {"3", "?+t:xr01xc073"},
-                               {"4", "?+t:xr01xc083"}, {"5", "?+t:er06ec003"}, {"6", "?+t:er06ec013"},
-                               {"7", "?+t:er06ec023"}, {"8", "?+t:er06ec033"}},
+                               {"4", "?+t:xr01xc083"}, {"5", "?+t:er05ec003"}, {"6", "?+t:er05ec013"},
+                               {"7", "?+t:er05ec023"}, {"8", "?+t:er05ec033"}},
                     .colors = "RYBGP",
                     .refill = Refill{.chances = {{Kind::Nut, 15, 6}}}}},
-         .steps = {tell("portal", "60-63 15-18"),
+         .steps = {tell("portal", "50-63 05-18"),
                    drag("portalMatch", "56 66", "65-77")}},
 
         {.level = 41,
@@ -207,9 +208,9 @@ std::vector<Tutorial> earlyTutorials() {
                         # ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ?
-                        ? ? ? Y ? ? ? ?
-                        ? ? Y B Y ? ? ?
-                        ? ? ? 1 . ? ? ?
+                        ? ? G Y G ? ? ?
+                        ? R Y B Y R ? ?
+                        ? ? G 1 . ? ? ?
                         2 . ? . . ? 3 .
                         . . w w w w . .
                         # # ? w w ? # #)",

@@ -15,13 +15,13 @@ std::vector<Tutorial> firstTutorials() {
     // clang-format off
     return {
         {.level = 1,
-         .guests = {{Jelly, 24, Role::Dog}},
+         .guests = {{Jelly, 20, Role::Dog}},
          .pages = {{.board = R"(
                         # Y G # R G #
                         G b G B G Y B
                         R Y R r Y b Y
-                        b B r Y r G b
-                        G Y G B Y b G
+                        b B r Y r G B
+                        G Y G B Y B G
                         # R g G B R #
                         # # R Y G # #)",
                     .colors = "RYBG",

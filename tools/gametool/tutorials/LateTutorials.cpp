@@ -19,8 +19,8 @@ std::vector<Tutorial> lateTutorials() {
                         # # ? ? ? ? ? # #
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? R ? ? ? ?
-                        ? ? ? R B R ? ? ?
+                        ? ? ? P R G ? ? ?
+                        ? ? Y R B R Y ? ?
                         1 T T T T T T T T
                         ? ? ? ? ? ? ? ? ?
                         F F F F F F F F 2
@@ -33,14 +33,14 @@ std::vector<Tutorial> lateTutorials() {
         {.level = 371,
          .guests = {{Lamps, 17, Role::ServantBear}},
          .pages = {{.board = R"(
-                        # ? ? ? ? ? ? ? #
+                        ? # ? # ? # ? # ?
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? R ? ? ? ?
-                        2 ? ? R Y R ? ? 3
+                        ? ? ? G R P ? ? ?
+                        2 ? G R Y R G ? 3
                         . ? ? 1 . . ? ? .
-                        ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? ? ? ? ? ?
+                        # ? ? ? ? ? ? ? #
+                        # ? ? ? ? ? ? ? #
                         # 4 . ? ? ? 5 . #)",
                     .legend = {{"1", "c12531r0v0b521"}, {"2", "c312r0v1b321"}, {"3", "c523r0v1b321"},
                                {"4", "c135r0v0b321"}, {"5", "c251r1v0b321"}},
@@ -51,32 +51,32 @@ std::vector<Tutorial> lateTutorials() {
         {.level = 411,
          .guests = {{Jelly, 20, Role::FemaleLion}},
          .pages = {{.board = R"(
-                        # Y P R G R R B #
-                        R R Y B Y Y R B G
-                        G P Y P G P Y Y R
-                        Y Y G R Y B P G G
-                        G G R Y G R P G P
-                        Y R Y R G B R B G
-                        B R B R 1 B R B P
-                        2 G G B G G B P 3
-                        # # G B R G P # #)",
-                    .legend = {{"1", "0402ta0406ta0502ta0506tae1118"}, {"2", "0501ta0502ta0601ta0602tae1318"},
-                               {"3", "0506ta0507ta0606ta0607tae1218"}},
+                        # # G B R G R # #
+                        # B R Y B Y G G #
+                        Y Y P R G G P B P
+                        P R G R Y B B G G
+                        2 G P Y G R G Y 3
+                        # G P R G B Y Y #
+                        # # Y R 1 B R # #
+                        # # # Y P R # # #
+                        # # # # R # # # #)",
+                    .legend = {{"1", "0402ta0406ta0502ta0506tae1118"}, {"2", "0201ta0202ta0301ta0302tae1318"},
+                               {"3", "0206ta0207ta0306ta0307tae1218"}},
                     .colors = "RYBGP"}},
-         .firstColors = "- - - BGG YPP BRY - - -",
+         .firstColors = "- - - BRB PPG GPY - - -",
          .steps = {drag("crystal", "33 43", "43-63 64"),
                    drag("crystalAgain", "35 45", "45-65 64"),
                    drag("crystalThird", "24 34", "34-64"),
-                   tell("crystalGives")}},
+                   tell("crystalGives", "40 48 64")}},
 
         {.level = 451,
          .guests = {{Jelly, 7, Role::Panda}, {Nut, 6, Role::Rabbit}},
          .pages = {{.board = R"(
+                        # # # ? ? ? # # #
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? B ? ? ? ?
-                        ? ? ? B G B ? ? ?
+                        ? ? ? R B R ? ? ?
+                        ? ? Y B G B Y ? ?
                         ? ? 1 2 2 2 1 ? ?
                         1 3 3 4 3 4 3 3 1
                         3 4 3 5 5 5 3 4 3
@@ -90,11 +90,11 @@ std::vector<Tutorial> lateTutorials() {
          .guests = {{Bottle, 6, Role::Chick}},
          .pages = {{.board = R"(
                         # # # ? ? ? # # #
-                        # # ? ? ? ? ? # #
-                        ? ? ? ? ? ? ? ? ?
-                        ? 2 ? ? R ? ? 2 ?
-                        ? ? ? R Y R ? ? ?
-                        ? ? ? 1 ? 2 ? ? ?
+                        # # # ? ? ? # # #
+                        # ? ? ? ? ? ? ? #
+                        ? ? 2 G R G 2 ? ?
+                        ? ? G R Y R P ? ?
+                        ? ? ? 1 P 2 ? ? ?
                         ? ? 2 ? ? ? 2 ? ?
                         ? ? ? ? ? ? ? ? ?
                         # ? ? ? ? ? ? ? #)",
@@ -128,8 +128,8 @@ std::vector<Tutorial> lateTutorials() {
                         # # ? ? ? ? ? # #
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? Y ? ? ? ?
-                        ? ? ? Y R Y ? ? ?
+                        ? ? ? B Y G ? ? ?
+                        ? ? B Y R Y G ? ?
                         2 ? ? 1 1 1 ? ? 3
                         2 2 ? ? ? ? ? 3 3
                         2 2 2 ? ? ? 3 3 3
@@ -159,12 +159,12 @@ std::vector<Tutorial> lateTutorials() {
         {.level = 651,
          .guests = {{Statue, 9, Role::LittleLion}},
          .pages = {{.board = R"(
-                        # ? ? ? ? ? ? ? #
+                        ? # # ? ? ? # # ?
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? R ? ? ? ?
-                        ? ? ? R G R ? ? ?
-                        ? ? ? ? ? ? ? ? ?
+                        ? ? ? Y R Y ? ? ?
+                        ? ? Y R G R B ? ?
+                        ? ? ? Y B P ? ? ?
                         ? ? ? 1 A 1 ? ? ?
                         2 E 2 ? 1 ? 2 F 2
                         # 2 # # # # # 2 #)",
@@ -174,32 +174,32 @@ std::vector<Tutorial> lateTutorials() {
                    tell("popperCounts", "71 77")}},
 
         {.level = 701,
-         .guests = {{Compass, 24, Role::Rabbit}},
+         .guests = {{Compass, 20, Role::Rabbit}},
          .pages = {{.board = R"(
-                        # # ? ? ? ? ? # #
+                        # # # ? ? ? # # #
                         # ? ? ? ? ? ? ? #
-                        ? ? ? ? ? ? ? ? ?
-                        ? ? 4 ? B ? 3 ? ?
-                        ? ? ? B Y B ? ? ?
+                        # ? ? ? ? ? ? ? #
+                        ? ? 4 P B G 3 ? ?
+                        ? ? G B Y B R ? ?
                         ? ? ? 2 1 2 ? ? ?
-                        ? 4 ? ? ? ? ? 3 ?
+                        # ? 4 ? ? ? 3 ? #
                         # ? ? ? 1 ? ? ? #
-                        # # ? ? ? ? ? # #)",
+                        # # # ? ? ? # # #)",
                     .legend = {{"1", "d1l128"}, {"2", "d2l128"}, {"3", "d3l128"}, {"4", "d4l128"}},
                     .colors = "RYBGP",
                     .refill = Refill{.chances = {{Kind::Compass, 12, 6}}}}},
          .steps = {drag("compass", "34 44", "43-55"),
-                   tell("compassTurns")}},
+                   tell("compassTurns", "53 55")}},
 
         {.level = 751,
          .guests = {{Maltose, 48, Role::ServantBear}},
          .pages = {{.board = R"(
                         # # ? ? ? ? # #
-                        # ? ? ? ? ? ? #
-                        ? ? G ? ? ? ? ?
+                        # ? P ? ? ? ? #
+                        ? P G Y ? ? ? ?
                         ? G R 1 . ? ? ?
-                        ? ? G . . ? ? ?
-                        ? ? ? ? ? ? ? ?
+                        ? B G . . ? ? ?
+                        ? ? B ? ? ? ? ?
                         ? 2 . ? ? 2 . ?
                         ? . . ? ? . . ?
                         ? ? ? ? ? ? ? ?)",
@@ -211,12 +211,12 @@ std::vector<Tutorial> lateTutorials() {
         {.level = 841,
          .guests = {{Cotton, 21, Role::FemaleLion}},
          .pages = {{.board = R"(
-                        # ? ? ? ? ? ? ? #
+                        # ? ? # ? # ? ? #
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? Y ? ? ? ?
-                        2 ? ? Y B Y ? ? 3
-                        ? ? ? 1 ? ? ? ? ?
+                        ? ? ? G Y R ? ? ?
+                        2 ? G Y B Y G ? 3
+                        ? ? ? 1 R G ? ? ?
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
                         # ? ? ? ? ? ? ? #)",
@@ -232,9 +232,9 @@ std::vector<Tutorial> lateTutorials() {
          .pages = {{.board = R"(
                         # # ? ? ? ? ? # #
                         # ? ? ? ? ? ? ? #
-                        ? ? ? ? 1 ? ? ? ?
-                        ? ? ? R B R ? ? ?
-                        ? 2 ? ? R ? ? 3 ?
+                        ? ? ? G 1 G ? ? ?
+                        ? ? P R B R P ? ?
+                        ? 2 ? P R G ? 3 ?
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? 4 ? ? ? ?
                         ? 5 ? ? ? ? ? 6 ?
@@ -246,16 +246,16 @@ std::vector<Tutorial> lateTutorials() {
                    tell("airBalloonRopes", "41 50-52 47 56-58")}},
 
         {.level = 1021,
-         .guests = {{RedCandy, 70, Role::Panda}, {BlueCandy, 70, Role::Dog}},
+         .guests = {{RedCandy, 60, Role::Panda}, {BlueCandy, 60, Role::Dog}},
          .pages = {{.board = R"(
                         # # ? ? R ? ? # #
                         # R ? ? ? ? ? R #
                         ? ? ? R ? R ? ? ?
-                        R ? ? ? R ? ? ? R
-                        ? ? ? R Y R ? ? ?
-                        ? R ? ? 1 ? ? R ?
-                        ? ? ? ? ? ? ? ? ?
-                        # ? 2 ? R ? 2 ? #
+                        R ? ? P R P ? ? R
+                        ? ? B R Y R P ? ?
+                        ? R ? B 1 G ? R ?
+                        # ? ? ? ? ? ? ? #
+                        # # 2 ? R ? 2 # #
                         # # ? R ? R ? # #)",
                     .legend = {{"1", "l2129"}, {"2", "l1029"}},
                     .colors = "RYBGP"}},
@@ -265,19 +265,19 @@ std::vector<Tutorial> lateTutorials() {
         {.level = 1171,
          .guests = {{Butter, 45, Role::MaleLion}},
          .pages = {{.board = R"(
-                        # ? ? ? ? ? ? ? #
+                        # # ? # ? # ? # #
                         ? ? ? ? ? ? ? ? ?
                         ? ? 2 ? ? ? 2 ? ?
-                        ? ? ? ? R ? ? ? ?
-                        ? ? ? R B R ? ? ?
-                        ? ? ? ? 1 ? ? ? ?
-                        ? 2 ? ? ? ? ? 2 ?
-                        ? ? ? ? ? ? ? ? ?
-                        # ? ? ? ? ? ? ? #)",
+                        ? ? ? P R G ? ? ?
+                        ? ? G R B R Y ? ?
+                        ? ? ? P 1 Y ? ? ?
+                        # ? 2 ? ? ? 2 ? #
+                        # ? ? ? ? ? ? ? #
+                        # # ? ? ? ? ? # #)",
                     .legend = {{"1", "336"}, {"2", "136"}},
                     .colors = "RYBGP"}},
          .steps = {drag("matcha", "34 44", "43-45 54"),
-                   tell("matchaThree")}},
+                   tell("matchaThree", "43-65")}},
 
         {.level = 1321,
          .guests = {{Chocolate, 4, Role::BossBear}},
@@ -285,9 +285,9 @@ std::vector<Tutorial> lateTutorials() {
                         # ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ?
-                        ? ? ? G ? ? ? ?
-                        ? ? G R G ? ? ?
-                        ? ? ? 1 . ? ? ?
+                        ? ? P G B ? ? ?
+                        ? Y G R G Y ? ?
+                        ? ? P 1 . ? ? ?
                         2 . ? . . ? 2 .
                         . . # # # # . .
                         # # T D D T # #)",
@@ -302,9 +302,9 @@ std::vector<Tutorial> lateTutorials() {
                         # # ? ? ? ? ? # #
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? Y ? ? ? ?
-                        ? ? ? Y G Y ? ? ?
-                        ? ? ? ? 1 ? ? ? ?
+                        ? ? ? P Y R ? ? ?
+                        ? ? B Y G Y R ? ?
+                        ? ? ? R 1 P ? ? ?
                         ? ? ? ? ? ? ? ? ?
                         # ? 2 ? ? ? 3 ? #
                         # # ? ? ? ? ? # #)",

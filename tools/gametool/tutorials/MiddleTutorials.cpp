@@ -18,9 +18,9 @@ std::vector<Tutorial> middleTutorials() {
          .pages = {{.board = R"(
                         # ? ? ? ? ? ? ? #
                         ? 2 ? ? ? ? ? 3 ?
-                        ? ? ? ? B ? ? ? ?
-                        ? ? ? B R B ? ? ?
-                        ? ? ? ? 1 ? ? ? ?
+                        ? ? ? Y B P ? ? ?
+                        ? ? P B R B Y ? ?
+                        ? ? ? Y 1 Y ? ? ?
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
@@ -51,17 +51,17 @@ std::vector<Tutorial> middleTutorials() {
                    tell("balloonPops")}},
 
         {.level = 71,
-         .guests = {{Cherry, 9, Role::ServantBear}, {BlueCandy, 40, Role::Dog}},
+         .guests = {{Cherry, 5, Role::ServantBear}, {BlueCandy, 30, Role::Dog}},
          .pages = {{.board = R"(
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        # ? ? ? R ? ? ? #
-                        # # ? R Y R ? # #
-                        1 2 2 3 3 3 2 2 4)",
-                    .legend = {{"1", "K+t:ct1vr06vc083"}, {"2", "K+t:ct13"}, {"3", "c+t:ct13"},
-                               {"4", "K+t:ct1tr06tc003"}},
+                        # ? ? G R P ? ? #
+                        # # P R Y R B # #
+                        1 e 2 e 3 e 2 e 4)",
+                    .legend = {{"1", "01406+t:ct1vr06vc083"}, {"2", "01306+t:ct13"}, {"3", "c+t:ct13"},
+                               {"4", "01406+t:ct1tr06tc003"}, {"e", "?+t:ct13"}},
                     .colors = "RYBGP"}},
          .steps = {tell("belt", "60-68"),
                    drag("beltMatch", "44 54", "53-55 60-68")}},
@@ -72,9 +72,9 @@ std::vector<Tutorial> middleTutorials() {
                         # ? ? # # # ? ? #
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? G ? ? ? ?
-                        ? ? ? G Y G ? ? ?
-                        ? ? ? t ? t ? ? ?
+                        ? ? ? P G B ? ? ?
+                        ? ? B G Y G P ? ?
+                        ? ? ? t P t ? ? ?
                         ? ? ? ? ? ? ? ? ?
                         # t ? ? ? ? ? t #)",
                     .legend = {{"t", "40"}},
@@ -83,20 +83,21 @@ std::vector<Tutorial> middleTutorials() {
                    showOrder("toasterOrder")}},
 
         {.level = 91,
-         .guests = {{Butter, 28, Role::BossBear}},
+         .guests = {{Butter, 41, Role::BossBear}},
          .pages = {{.board = R"(
                         # # ? ? ? ? ? # #
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? R ? ? ? ?
-                        m ? ? 1 2 1 ? ? m
-                        m m ? m m m ? m m
+                        ? ? ? Y R P ? ? ?
+                        m m Y 1 2 1 P m m
+                        m m m m m m m m m
+                        m m m m m m m m m
                         m m m m m m m m m
                         # m m m m m m m #)",
                     .legend = {{"m", "?+13"}, {"1", "R+13"}, {"2", "B+13"}},
                     .colors = "RYBGP"}},
          .steps = {drag("butter", "34 44", "43-45"),
-                   tell("butterGrows", "50-51 57-58 53-55 60-68 71-77")}},
+                   tell("butterGrows", "50-78 81-87")}},
 
         {.level = 111,
          .guests = {{Nut, 16, Role::LittleLion}, {Cherry, 9, Role::FemaleLion}},
@@ -122,27 +123,28 @@ std::vector<Tutorial> middleTutorials() {
         {.level = 131,
          .guests = {{Drink, 6, Role::Rabbit}},
          .pages = {{.board = R"(
-                        ? ? ? ? ? ? ?
-                        ? d ? ? ? d ?
-                        ? ? d ? d ? ?
-                        ? ? ? d ? ? ?
-                        ? ? ? ? ? ? ?
-                        ? ? ? ? ? ? ?
-                        ? ? ? d Y ? ?
-                        E E 1 1 2 E E)",
+                        # # # # # # ? ? #
+                        ? ? ? ? ? ? ? ? ?
+                        ? ? d ? ? ? d ? ?
+                        E ? ? d ? d ? ? E
+                        # ? ? ? d ? ? ? #
+                        # ? ? ? ? ? ? ? #
+                        # E ? ? ? ? ? E #
+                        # # ? G d Y ? # #
+                        # # E 1 1 2 E # #)",
                     .legend = {{"d", "41"}, {"E", "?+t:2"}, {"1", "Y+t:2"}, {"2", "B+t:2"}},
                     .colors = "RYBGP"}},
-         .steps = {drag("drink", "64 74", "63 72-74"),
-                   tell("drinkExits", "70-76")}},
+         .steps = {drag("drink", "75 85", "74 83-85"),
+                   tell("drinkExits", "30 38 61 67 82-86")}},
 
         {.level = 151,
          .guests = {{Jelly, 17, Role::Panda}, {GreenCandy, 40, Role::Chick}},
          .pages = {{.board = R"(
+                        # # # ? ? ? # # #
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? B ? ? ? ?
-                        j ? ? B R B ? ? j
+                        ? ? ? G B Y ? ? ?
+                        j ? G B R B G ? j
                         j ? ? 1 j j ? ? j
                         j ? ? ? ? ? ? ? j
                         2 3 j j ? j j 4 2)",
@@ -158,9 +160,9 @@ std::vector<Tutorial> middleTutorials() {
                         # # ? ? ? ? ? # #
                         # # ? ? ? ? ? # #
                         # # ? ? ? ? ? # #
-                        # # ? ? ? R ? # #
-                        C C ? R 1 G ? C C
-                        D ? ? ? ? ? ? ? D
+                        # # ? P B R ? # #
+                        C C B R 1 G Y C C
+                        D ? ? P B P ? ? D
                         D ? ? 2 ? 3 ? ? D
                         # D ? ? ? ? ? D #
                         # # D T D T D # #)",
@@ -172,11 +174,11 @@ std::vector<Tutorial> middleTutorials() {
         {.level = 191,
          .guests = {{Jelly, 17, Role::Dog}, {Cherry, 6, Role::Rabbit}},
          .pages = {{.board = R"(
+                        # # ? ? ? ? ? # #
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? R ? ? ? ?
-                        ? ? ? R G R ? ? ?
+                        ? ? ? P R P ? ? ?
+                        ? ? P R G R P ? ?
                         ? ? ? 1 j j ? ? ?
                         2 j j j ? j 3 j j
                         j c j ? ? ? j c j
@@ -187,17 +189,17 @@ std::vector<Tutorial> middleTutorials() {
                    tell("picnicCarts", "60-82 66-88")}},
 
         {.level = 211,
-         .guests = {{Chocolate, 15, Role::FemaleLion}},
+         .guests = {{Chocolate, 12, Role::FemaleLion}},
          .pages = {{.board = R"(
-                        # ? ? ? ? ? ? ? #
+                        ? ? # # # # # ? ?
+                        ? ? ? ? # ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? Y ? ? ? ?
-                        ? ? ? Y B Y ? ? ?
+                        ? ? ? P Y G ? ? ?
+                        ? ? P Y B Y R ? ?
                         ? ? 1 2 3 4 5 ? ?
                         6 7 8 ? ? ? E 9 A
-                        C C C ? ? ? C C C
-                        D D C C D C C D D)",
+                        C C C C # C C C C
+                        D D # # # # # D D)",
                     .legend = {{"1", "0503|l310"}, {"2", "0502|0504|l210"}, {"3", "0503|0505|l110"},
                                {"4", "0504|0506|l210"}, {"5", "0505|l310"}, {"6", "0601|l210"},
                                {"7", "0600|0602|l410"}, {"8", "0601|l510"}, {"9", "0608|0606|l410"},
@@ -209,28 +211,29 @@ std::vector<Tutorial> middleTutorials() {
         {.level = 231,
          .guests = {{Umbrella, 7, Role::Chick}},
          .pages = {{.board = R"(
-                        # # ? ? ? ? ? # #
+                        # # # ? ? ? # # #
                         # ? ? ? ? ? ? ? #
                         ? ? ? ? ? ? ? ? ?
-                        ? ? U ? P ? U ? ?
-                        ? ? ? P Y P ? ? ?
-                        ? ? ? U ? U ? ? ?
-                        ? U ? ? ? ? ? U ?
-                        # ? ? ? U ? ? ? #)",
+                        ? ? U R P R U ? ?
+                        ? ? B P Y P B ? ?
+                        ? U ? U G U ? U ?
+                        ? ? ? ? ? ? ? ? ?
+                        ? # # ? U ? # # ?
+                        # # # ? ? ? # # #)",
                     .legend = {{"U", "17"}},
                     .colors = "RYBGP"}},
          .steps = {drag("umbrella", "34 44", "43-45 53 55"),
-                   tell("umbrellaFull")}},
+                   tell("umbrellaFull", "53 55")}},
 
         {.level = 251,
          .guests = {{Cherry, 9, Role::BossBear}},
          .pages = {{.board = R"(
-                        # ? ? ? ? ? ? ? #
+                        ? ? # ? ? ? # ? ?
                         ? ? ? ? ? ? ? ? ?
                         ? ? ? ? ? ? ? ? ?
-                        ? ? ? ? G ? ? ? ?
+                        ? ? ? P G B ? ? ?
                         S w w 1 2 1 w w S
-                        ? ? ? ? ? ? ? ? ?
+                        ? ? ? Y B P ? ? ?
                         ? ? ? ? ? ? ? ? ?
                         s ? ? s x s ? ? s
                         H K K H H H K K H)",

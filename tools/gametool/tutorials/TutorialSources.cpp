@@ -1,6 +1,7 @@
 #include "tools/gametool/tutorials/TutorialSources.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/io/Files.h"
@@ -32,7 +33,7 @@ void requireSound(int number, VLDictionary* record) {
 
 void startFromSources(Session& session, const std::string& sources) {
     session.start();
-    files::addSearchPath(sources, true);
+    files::addSearchPath(std::filesystem::absolute(sources).string(), true);
     DataConfig::shareInstance()->loadSources();
 }
 
@@ -40,7 +41,9 @@ void writeGuides(const std::string& sources) {
     Session session;
     startFromSources(session, sources);
     const std::string path = sources + configfiles::kGuides;
-    if (!plist::write(path, guideTable(plist::read(path)))) throw std::runtime_error("cannot write " + path);
+    files::createFolders(files::folderOf(path));
+    const Value table = guideTable(plist::read(configfiles::kGuides));
+    if (!plist::write(path, table)) throw std::runtime_error("cannot write " + path);
 }
 
 std::string writeTutorialLevel(int number, const std::string& sources) {
