@@ -7,6 +7,8 @@
 #include "engine/core/Text.h"
 #include "game/config/CellShapes.h"
 #include "game/config/elements/ElementCfgs.h"
+#include "game/data/level/CheckpointData.h"
+#include "game/data/level/TilesLayerData.h"
 #include "tools/gametool/check/LevelChecks.h"
 #include "tools/gametool/levels/PageView.h"
 
@@ -33,13 +35,39 @@ Cell nextOnBelt(const TileCfg& tile) {
 
 bool isDirection(Direction direction) { return direction >= Direction::Up && direction <= Direction::Right; }
 
-bool isOnARing(const PageView& page, const TileCfg& start) {
-    const TileCfg* tile = &start;
-    for (std::size_t steps = 0; steps < page.tiles.size() && tile->getTileType() != TileType::Entry; ++steps) {
-        tile = page.tileAt(upstreamOf(*tile));
-        if (!tile || tile == &start) return tile != nullptr;
+/// The tiles that may hand a piece to this one: from upstream, or from the side.
+std::vector<const TileData*> sourcesOf(TileData& tile, const TilesLayerData& tiles, const Window& window) {
+    if (tile.getTileType() == TileType::Entry) return {};
+    const TileData* portal = tile.getEnterPortalTileData();
+    const Cell upstream = portal ? portal->getCell() : tile.getDirectRepairFrom();
+    std::vector<const TileData*> sources(tile.getMinorRepairFromTiles().begin(), tile.getMinorRepairFromTiles().end());
+    if (window.holds(upstream)) sources.push_back(tiles.getPlayableTile(upstream.row, upstream.col));
+    return sources;
+}
+
+/// On a ring, pieces fall for ever. What is left when all tiles without a source are taken away, again and again, is
+/// on one or below one.
+void checkRoutes(const PageView& page, const Findings& findings) {
+    const RefPtr tiles = makeOwned<TilesLayerData>(page.cfg.getTilesLayerCfg());
+    for (const auto& [index, cfg] : page.cfg.getAllCheckpointCfgs()) {
+        const Window window{
+            {cfg->getStartRow(), cfg->getStartCol()}, page.cfg.getGameAreaRow(), page.cfg.getGameAreaCol()};
+        const RefPtr checkpoint = makeOwned<CheckpointData>(cfg.get());
+        checkpoint->setEndRow(window.topLeft.row + window.rows);
+        checkpoint->setEndCol(window.topLeft.col + window.cols);
+        tiles->setToCheckpoint(checkpoint, true);
+
+        std::map<const TileData*, std::vector<const TileData*>> left;
+        for (const Cell cell : rectangleCells(window.topLeft, window.rows, window.cols)) {
+            if (TileData* tile = tiles->getPlayableTile(cell.row, cell.col))
+                left[tile] = sourcesOf(*tile, *tiles, window);
+        }
+        const auto hasNoSource = [&](const auto& tile) {
+            return std::ranges::none_of(tile.second, [&](const TileData* source) { return left.contains(source); });
+        };
+        while (std::erase_if(left, hasNoSource) > 0) continue;
+        findings.require(left.empty(), format("checkpoint %d: the refill routes have a ring", index));
     }
-    return false;
 }
 
 void checkPortal(const PageView& page, const TileCfg& tile, const Findings& findings) {
@@ -107,14 +135,13 @@ void checkTiles(const PageView& page, const Findings& findings) {
     for (const TileCfg* tile : page.tiles) {
         const Findings here = findings.in(format("tile %d,%d", tile->getRow(), tile->getCol()));
         here.require(page.tileAt(cellOf(*tile)), "lies outside the page");
-        const bool flows = isDirection(tile->getInDirection()) && isDirection(tile->getOutDirection());
-        if (here.require(flows, "directions must be 1 to 4")) {
-            here.require(!isOnARing(page, *tile), "is refilled from itself, in a ring");
-        }
+        here.require(isDirection(tile->getInDirection()) && isDirection(tile->getOutDirection()),
+                     "directions must be 1 to 4");
         checkPortal(page, *tile, here);
         if (tile->getConveyType() != ConveyType::None) checkBelt(page, *tile, here);
     }
     checkEntries(page, findings);
+    checkRoutes(page, findings);
     for (const SpecialRepairCfg* rule : page.refillRules()) checkRefillRule(*rule, findings);
 
     const bool hasDrinks = !page.all<DrinkCfg>().empty() || page.refills(SpecialRepairType::Drink);

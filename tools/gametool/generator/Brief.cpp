@@ -12,7 +12,7 @@ constexpr int kMostMechanics = 4;
 /// So many levels after a lesson all practise it, and for so many more it comes more often.
 constexpr int kPracticeLevels = 3;
 constexpr int kFreshLevels = 25;
-constexpr float kFreshWeight = 12;
+constexpr float kFreshWeight = 5;
 
 struct Setting {
     Topic topic;
@@ -22,6 +22,11 @@ struct Setting {
 
 constexpr Setting kTerrains[] = {{Topic::Portal}, {Topic::Belt, kStaysForGood}, {Topic::TurnedGravity}};
 constexpr Setting kJourneys[] = {{Topic::Pages}, {Topic::Checkpoints, 0, 1.3f}};
+
+/// The fewest levels after which a mechanic comes again. There are few settings, and they change a level most.
+float restOf(const Setting&) { return 5; }
+float restOf(const Goal&) { return 2; }
+float restOf(const Twist&) { return 1; }
 
 bool clash(int traits, int others) {
     constexpr int kOneOnly = kOnTheFloor | kMakesJelly | kHides | kHelps;
@@ -43,7 +48,10 @@ public:
         const bool isYoung = level <= kLastGentleLevel || isPractising();
         const int wanted = isYoung ? 2 : dice.pick({2, 3, 3, 3, kMostMechanics, kMostMechanics});
         const auto hasRoom = [&] { return brief.countMechanics() < wanted; };
-        if (hasRoom() && dice.chance(38)) add(allGoals(), brief.goals);
+        if (hasRoom() && brief.settings.empty() && leadsDown() && dice.chance(25)) {
+            brief.settings.push_back(Topic::Checkpoints);
+        } else if (hasRoom() && dice.chance(38))
+            add(allGoals(), brief.goals);
         if (hasRoom() && !hasAny(kJourneys) && dice.chance(20)) addSetting(kJourneys);
         if (hasRoom() && !hasAny(kTerrains) && dice.chance(36)) addSetting(kTerrains);
         while (hasRoom() && brief.twists.size() < 2 && add(allTwists(), brief.twists)) continue;
@@ -59,6 +67,9 @@ private:
         }
         return *latest;
     }
+
+    /// Wool and drinks can travel down through all the windows of a page.
+    bool leadsDown() const { return brief.has(Topic::Wool) || brief.has(Topic::Drink); }
 
     bool isPractising() const { return brief.level - latestLesson().level <= kPracticeLevels; }
 
@@ -95,6 +106,7 @@ private:
             if (age <= 0 || brief.has(mechanic.topic) || clash(mechanic.traits, traits)) continue;
             if (only && mechanic.topic != only) continue;
             const float absence = static_cast<float>(brief.level - lastSeen[&mechanic]);
+            if (!only && absence < restOf(mechanic)) continue;
             const float freshness = age <= kFreshLevels && absence > 2 ? kFreshWeight : 1;
             const float claim = absence * mechanic.weight * freshness * (0.5f + dice.share());
             if (claim > bestClaim) std::tie(best, bestClaim) = std::pair(&mechanic, claim);

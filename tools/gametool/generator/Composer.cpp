@@ -76,7 +76,8 @@ private:
     Outline outlineOf(int index, bool winds) {
         const bool hasPortals = brief.has(Topic::Portal);
         const std::span shapes = hasPortals ? portalShapes() : winds ? windingShapes() : plainShapes();
-        for (std::size_t turn = brief.level + kShapesPerLayout * layout + kShapesPerStage * index;; ++turn) {
+        const int inTurn = brief.level + kShapesPerLayout * layout + kShapesPerStage * index;
+        for (std::size_t turn = hasPortals || winds ? dice.below(std::ssize(shapes)) : inTurn;; ++turn) {
             Outline outline = unfold(shapes[turn % shapes.size()]);
             if (!hasPortals && !winds && dice.chance(25)) std::ranges::reverse(outline);
             if (isDescent()) {

@@ -23,14 +23,14 @@ constexpr int kMostBriefs = 12;
 constexpr float kLeastEffort = 0.45f;
 constexpr float kMostEffort = 2.4f;
 /// Well inside what a level may have: shorter ones are over too soon, and longer ones drag.
-constexpr CalibrationOptions kLengths{.fewestMoves = 17, .mostMoves = 38};
+constexpr CalibrationOptions kLengths{.fewestMoves = 18, .mostMoves = 38};
 constexpr CalibrationOptions kGentleLengths{.fewestMoves = 20, .mostMoves = 32};
 constexpr float kIdealMoves = 26;
 
 float usualEffort(int number) {
-    if (number <= kLastGentleLevel) return 0.7f;
-    constexpr float kByDifficulty[] = {1, 1.2f, 1.35f};
-    return kByDifficulty[static_cast<int>(difficultyOf(number)) - 1] * (number < 100 ? 0.9f : 1);
+    if (number <= kLastGentleLevel) return 0.8f;
+    constexpr float kByDifficulty[] = {1.15f, 1.4f, 1.6f};
+    return kByDifficulty[static_cast<int>(difficultyOf(number)) - 1] * (number < 100 ? 0.85f : 1);
 }
 
 bool passesCheck(int number, VLDictionary* record) {
