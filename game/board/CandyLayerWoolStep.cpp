@@ -69,6 +69,8 @@ void CandyLayer::handleWoolRoll(float /*dt*/) {
 
 bool CandyLayer::tryToCrush(ClearableSprite* piece, WoolSprite* ball) {
     if (piece->getElementData()->getCanClear()) elementStopRepairIgnoreAnything(piece->asMoveable(), false);
+    // A piece refuses a second hit from the match that last hit it, but the ball cannot give up the cell.
+    if (ball && isFree(piece)) piece->getClearableElementData()->setClearByGroupID(ClearableElementData::kNoGroup);
     if (!piece->canClearNow()) return false;
     stampHit(piece, {ClearCause::NearOther, 0.0f, ball ? ball->getData() : nullptr});
     scorePiece(piece, 0.0f);

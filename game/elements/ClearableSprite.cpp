@@ -7,6 +7,7 @@
 #include "game/board/GameController.h"
 #include "game/data/player/ConstantRes.h"
 #include "game/elements/GameAnimationCache.h"
+#include "game/elements/MoveableSprite.h"
 #include "game/level/Shake.h"
 #include "vantrel2d/service/VLResValues.h"
 
@@ -185,6 +186,8 @@ void ClearableSprite::playClearBySameLight(bool refresh) {
         sameLightSpine = addChildAt(shine, getContentCenter());
         if (shine) shine->setAnimation("Shine", true);
     }
+    // The shake ends where it began, and a piece that survives the hit would stay there.
+    if (MoveableSprite* piece = asMoveable()) piece->stopPushAndBack();
     replaceAction(make<Shake>(10.0f, px(3)), ElementActionTag::SameColorShake);
     if (!refresh) return;
     refreshForSameLight();

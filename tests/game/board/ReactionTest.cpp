@@ -53,6 +53,16 @@ TEST_F(Reactions, AWoolBallCrushesWhatItCanAndNeverStopsOnWhatItCannot) {
     }
 }
 
+TEST_F(Reactions, ABallCrushesWhatItStopsOnThoughThatRefusedItsLastHit) {
+    open("w___K_u#V", {{"w", "0000|0001|0002|0003|0004|0005|0006|e011"}, {"u", "e111"}, {"K", "303"}, {"V", "d322"}});
+    // As when one match has hit both, and the vacuum has then fired at the chocolate.
+    for (const int col : {4, 8}) at<ClearableElementData>({0, col})->setClearByGroupID(1000);
+    at<ChocolateData>({0, 4})->setClearByElementData(at<VacuumsData>({0, 8}));
+    hammer({0, 0});
+    EXPECT_EQ(ballCell(), (Cell{0, 4}));
+    EXPECT_EQ(gone(), ".xxxx....");
+}
+
 TEST_F(Reactions, ABlockedBallRollsOnIntoItsCupWhenTheWayIsFree) {
     open("w_M._u/##..##", {{"w", "0000|0001|0002|0003|0004|0005|e011"}, {"u", "e111"}, {"M", "l132"}},
          {{TargetCollectType::Wool, 2}});

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/data/level/elements/ElementDatas.h"
+#include "game/elements/MoveableSprite.h"
 #include "tests/support/game/BoardTest.h"
 
 namespace game {
@@ -103,6 +104,17 @@ TEST_F(SpecialPairs, TheSameColorMakesMissilesThatEachFindTheirOwnTarget) {
         EXPECT_TRUE(at({2, 8})) << pair;
         EXPECT_EQ(run().getMoves(), 19) << pair;
     }
+}
+
+TEST_F(SpecialPairs, ACandyThatIsLitInMidPushAndSurvivesRestsInItsCell) {
+    open("@R#L", {{"L", "l1101"}});
+    auto* locked = board().getSprite<MoveableSprite>(0, 3);
+    swipe({0, 0}, {0, 1});
+    ASSERT_TRUE(session.waitUntil([&] { return run().getMoves() == 19; }));
+    locked->pushAndBack(0, {8, 8});
+    settle();
+    EXPECT_EQ(pieces(), "..#R");
+    EXPECT_EQ(locked->getPosition(), board().getTilePos(0, 3));
 }
 
 TEST_F(SpecialPairs, AWrappedSpecialChangesPlacesInsteadOfMerging) {
