@@ -61,7 +61,7 @@ std::vector<Tutorial> earlyTutorials() {
                     .legend = {{"1", "B+~"}},
                     .colors = "RYBG"}},
          .steps = {drag("jam", "36 46", "44-46"),
-                   showOrder("jamOrder")}},
+                   tell("jamOrder", "34 43-46 53-55 64")}},
 
         {.level = 12,
          .guests = {{IceStick, 3, Role::Dog}, {Chocolate, 7, Role::Chick}},

@@ -80,7 +80,7 @@ std::vector<Tutorial> middleTutorials() {
                     .legend = {{"t", "40"}},
                     .colors = "RYBGP"}},
          .steps = {drag("toaster", "34 44", "43-45 53 55"),
-                   showOrder("toasterOrder")}},
+                   tell("toasterOrder", "53 55 71 77")}},
 
         {.level = 91,
          .guests = {{Butter, 41, Role::BossBear}},
