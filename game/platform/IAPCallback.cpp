@@ -47,7 +47,6 @@ TAEventPay::Outcome grant(IAPProduct& product, int quantity) {
             grantGoods(user, *cfg, quantity);
         }
         user.getPayData()->setNewMaxPaid(cfg->getDefaultPriceWithDollar());
-        DataManager::saveUserData();
     }
     outcome.coinsAdded = user.getCoin() - outcome.coinsBefore;
     return outcome;
@@ -81,9 +80,21 @@ void IAPCallback::updateAllPricesFailed() {
 
 bool IAPCallback::purchaseCompleted(IAPTransaction* transaction) {
     if (!transaction || !transaction->getProduct()) return false;
-    report(*transaction, grant(*transaction->getProduct(), transaction->getQuantity()));
-    post(kIAPCallbackEventPurchaseCompleted, transaction);
+    orderCompleted({RefPtr<IAPTransaction>(transaction)});
     return true;
+}
+
+void IAPCallback::orderCompleted(const std::vector<RefPtr<IAPTransaction>>& transactions) {
+    std::vector<TAEventPay::Outcome> outcomes;
+    for (IAPTransaction* transaction : transactions) {
+        outcomes.push_back(grant(*transaction->getProduct(), transaction->getQuantity()));
+    }
+    DataManager::saveUserData();
+
+    for (std::size_t i = 0; i < transactions.size(); ++i) {
+        report(*transactions[i], outcomes[i]);
+        post(kIAPCallbackEventPurchaseCompleted, transactions[i].get());
+    }
 }
 
 void IAPCallback::purchaseFailed(IAPProduct* product, IAPErrorCode code) {

@@ -14,6 +14,8 @@ public:
     static void updateAllPricesFailed();
     /// Grants the goods, saves the player and reports the payment. False, with nothing done, for an unknown product.
     static bool purchaseCompleted(IAPTransaction* transaction);
+    /// The same for the products of one order, which must all be known. Their goods are saved in one write.
+    static void orderCompleted(const std::vector<RefPtr<IAPTransaction>>& transactions);
     static void purchaseFailed(IAPProduct* product, IAPErrorCode code);
     static void purchaseDeferred(IAPProduct* product);
     static void restorePurchaseCompleted(const std::vector<RefPtr<IAPTransaction>>& transactions);

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/data/player/AppPurchase.h"
 #include "game/data/player/DataManager.h"
+#include "game/data/player/PayData.h"
+#include "game/data/player/UserData.h"
 #include "game/platform/IAPCallback.h"
 #include "game/platform/IAPManager.h"
 
@@ -17,13 +19,29 @@ constexpr const char* kBillingClass = "IAP/IAPManager";
 
 IAPManager& manager() { return *IAPManager::sharedInstance(); }
 
+/// One transaction for each product of the order that is on sale.
+std::vector<RefPtr<IAPTransaction>> transactionsOf(const std::vector<std::string>& identifiers,
+                                                   const std::string& orderID, int quantity) {
+    std::vector<RefPtr<IAPTransaction>> known;
+    for (std::size_t i = 0; i < identifiers.size(); ++i) {
+        auto* transaction = make<IAPTransaction>(i == 0 ? orderID : orderID + "-" + std::to_string(i), identifiers[i]);
+        transaction->setQuantity(quantity);
+        if (transaction->getProduct()) {
+            known.emplace_back(transaction);
+        } else {
+            logLine("The store delivered an unknown product: " + identifiers[i]);
+        }
+    }
+    return known;
+}
+
 /// One record, under the order's own id, guards all its products against a second delivery.
 void recordOrder(const std::string& orderID, IAPProduct* product, int quantity) {
+    if (orderID.empty()) return;
     auto* record = make<IAPTransaction>(orderID, product);
     record->setQuantity(quantity);
     DataManager::sharedAppPurchase()->addPurchased(record);
-    // Should the goods have failed to reach the disk, the store must be able to deliver them again after a crash.
-    if (!DataManager::sharedInstance()->isUserDataUnsaved()) DataManager::saveAppData();
+    DataManager::currentUser()->getPayData()->getRecentOrders()[orderID] = record;
 }
 
 }  // namespace
@@ -72,19 +90,14 @@ bool IAPManager_Android::purchaseCompleted(const std::vector<std::string>& ident
         return false;
     }
 
-    IAPProduct* firstGranted = nullptr;
-    for (std::size_t i = 0; i < identifiers.size(); ++i) {
-        auto* transaction = make<IAPTransaction>(i == 0 ? orderID : orderID + "-" + std::to_string(i), identifiers[i]);
-        transaction->setQuantity(quantity);
-        if (!IAPCallback::purchaseCompleted(transaction)) {
-            logLine("The store delivered an unknown product: " + identifiers[i]);
-        } else if (!firstGranted) {
-            firstGranted = transaction->getProduct();
-        }
-    }
-    if (!firstGranted) return false;
+    const auto transactions = transactionsOf(identifiers, orderID, quantity);
+    if (transactions.empty()) return false;
 
+    // Recorded first, so that the save of the goods takes the order along.
+    IAPProduct* firstGranted = transactions.front()->getProduct();
     recordOrder(orderID, firstGranted, quantity);
+    IAPCallback::orderCompleted(transactions);
+    DataManager::saveAppData();
     if (showAlert) showAlertPurchaseSuccess(firstGranted->getRewardDescription());
     return true;
 }

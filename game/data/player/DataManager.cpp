@@ -4,11 +4,25 @@
 #include "engine/io/Files.h"
 #include "game/data/player/ABTestData.h"
 #include "game/data/player/AppData.h"
+#include "game/data/player/PayData.h"
 #include "game/data/player/SaveFile.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/VideoData.h"
+#include "game/platform/IAPTransaction.h"
 
 namespace game {
+
+namespace {
+
+/// Tells the app record of the purchases that it missed because the game was killed between the two files.
+void catchUpOnOrders(AppData& app, PayData& payments) {
+    for (const auto& [id, order] : payments.getRecentOrders()) {
+        app.getAppPurchase()->addPurchased(order);
+        app.getAppInfo()->setIsAdRemoved(true);
+    }
+}
+
+}  // namespace
 
 DataManager* DataManager::sharedInstance() { return &singleton<DataManager>(); }
 UserData* DataManager::currentUser() { return sharedInstance()->getUserData(); }
@@ -32,6 +46,7 @@ void DataManager::saveAppData() {
 DataManager::DataManager() : userData(makeOwned<UserData>()), appData(makeOwned<AppData>()) {
     userData->initWithCoder(SaveFile::user().readRecord());
     appData->initWithCoder(SaveFile::app().readRecord());
+    catchUpOnOrders(*appData, *userData->getPayData());
     migrate();
 }
 
@@ -45,14 +60,10 @@ void DataManager::migrate() {
         userData->getABTestData()->resetABTestLevel(ABTestLevel::Legacy);
         userData->setNeedResetPropUnlocked(true);
     }
-    // The new version number says that the player has been migrated, so it must not reach the disk first.
-    if (userDataSave()) appDataSave();
+    save();
 }
 
-bool DataManager::save() {
-    const bool userSaved = userDataSave();
-    return appDataSave() && userSaved;
-}
+bool DataManager::save() { return userDataSave() && appDataSave(); }
 
 bool DataManager::userDataSave() {
     userData->saveUnsavedFiles();
@@ -63,8 +74,12 @@ bool DataManager::userDataSave() {
 bool DataManager::appDataSave() {
     const SaveFile file = SaveFile::app();
     if (!appData->isCoderNeed() && files::exists(file.path)) return true;
+    // The app file says that the player has been migrated and the orders granted, so it never gets ahead of the user
+    // file.
+    if (isUserDataUnsaved() && !userDataSave()) return false;
     if (!file.write(appData.get())) return false;
     appData->markSaved();
+    userData->getPayData()->getRecentOrders().clear();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/data/player/StoredFields.h"
 #include "game/platform/IAPManager.h"
+#include "game/platform/IAPTransaction.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ std::vector<IAPProductID> PayData::getStoreCoinFeatured() const {
 
 void PayData::store(StoredFields& fields) {
     fields.value("a", maxPaidUSDPrice, !VLNumber::isFloatEqual(maxPaidUSDPrice, 0));
+    fields.records("b", recentOrders, !recentOrders.empty(), [](const std::string&) { return make<IAPTransaction>(); });
 }
 
 }  // namespace game

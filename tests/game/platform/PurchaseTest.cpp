@@ -51,9 +51,34 @@ TEST_F(Purchase, FromAnotherThreadIsGrantedOnTheMainOneAndOnlyOnceAcrossAKill) {
 TEST_F(Purchase, WhoseGoodsCouldNotBeSavedCanBeDeliveredAgainAfterAKill) {
     files::setFailureHook([](auto, const std::string& path) { return path.find("userdata") != std::string::npos; });
     deliver({"coins"}, "order");
+    DataManager::saveDataManager();
+    DataManager::saveAppData();
     restart();
     deliver({"coins"}, "order");
     EXPECT_EQ(user().getCoin(), 1000);
+}
+
+TEST_F(Purchase, KilledAtAnyStepOfItsSavingIsGrantedExactlyOnce) {
+    for (int stepsBeforeKill = 0, steps = 1; stepsBeforeKill <= steps; ++stepsBeforeKill) {
+        SCOPED_TRACE(stepsBeforeKill);
+        reinstall();
+        DataManager::sharedInstance()->save();
+        steps = 0;
+        files::setFailureHook([&](auto, const std::string&) { return steps++ >= stepsBeforeKill; });
+        deliver({"coins", "pack2"}, "order");
+
+        restart();
+        deliver({"coins", "pack2"}, "order");
+        EXPECT_EQ(user().getCoin(), 1500);
+        EXPECT_TRUE(appInfo().isAdRemoved());
+
+        // Once the app file has the order, the user file lets go of it.
+        DataManager::saveDataManager();
+        DataManager::saveUserData();
+        EXPECT_EQ(readSave("userdata.bin").find("\"order\""), std::string::npos);
+        restart();
+        EXPECT_TRUE(DataManager::sharedAppPurchase()->isAlreadyRewarded("order"));
+    }
 }
 
 TEST_F(Purchase, OfAnUnknownProductIsNeitherRecordedNorCalledASuccess) {

@@ -167,6 +167,32 @@ TEST_F(Prompts, TheRatingRequestFollowsItsSchedule) {
     }
 }
 
+TEST_F(Prompts, TheBonusesAndTheBankOpenByThemselvesOnceADayFromTheirLevels) {
+    fetchServerTime();
+    host.answers["staticIsAdVideoCached"] = true;
+    PigData& bank = *user().getPigData();
+    const auto due = [&] {
+        return std::vector{user().shouldAutoPopDailyBonusAlert(), user().shouldAutoPopRouletteAlert(),
+                           bank.shouldAutoPopFull()};
+    };
+    bank.setPigOpened(true);
+    bank.addSavedCoins(2999);
+    user().setUnlockLevel(10);
+    EXPECT_EQ(due(), (std::vector{false, false, false}));
+    user().setUnlockLevel(15);
+    EXPECT_EQ(due(), (std::vector{true, false, false}));
+    user().setUnlockLevel(16);
+    bank.addSavedCoins(1);
+    EXPECT_EQ(due(), (std::vector{true, true, true}));
+
+    user().setLatestAutoPopDailyBonusTime(clocks::wall());
+    user().setLatestAutoPopRouletteTime(clocks::wall());
+    bank.setLastAutoPopFullTime(clocks::wall());
+    EXPECT_EQ(due(), (std::vector{false, false, false}));
+    clocks::advance(kSecondsPerDay);
+    EXPECT_EQ(due(), (std::vector{true, true, true}));
+}
+
 TEST_F(Prompts, AnUpdateIsOfferedOnThreeDaysAndAgainForEachNewerVersion) {
     AppUpdate& update = *appInfo().getAppUpdate();
     const auto offersInAWeek = [&] {

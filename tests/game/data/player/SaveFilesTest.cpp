@@ -163,14 +163,18 @@ TEST_F(SaveFiles, AFailureAtAnyStepOfAMigrationLosesNothing) {
 }
 
 TEST_F(SaveFiles, WhatCouldNotBeSavedIsWrittenByTheNextSave) {
-    saveEverything(1);
-    files::setFailureHook([](auto, const auto&) { return true; });
-    saveEverything(2);
-    EXPECT_TRUE(log.contains("Could not save appdata.bin"));
-    files::setFailureHook(nullptr);
-    DataManager::saveDataManager();
-    restart();
-    EXPECT_EQ(marks(), std::vector(4, 2));
+    const std::pair<std::string, std::string> cases[] = {{".bin", "userdata.bin"}, {"appdata", "appdata.bin"}};
+    for (const auto& [failing, logged] : cases) {
+        saveEverything(1);
+        files::setFailureHook(
+            [part = failing](auto, const std::string& path) { return path.find(part) != std::string::npos; });
+        saveEverything(2);
+        EXPECT_TRUE(log.contains("Could not save " + logged));
+        files::setFailureHook(nullptr);
+        DataManager::saveDataManager();
+        restart();
+        EXPECT_EQ(marks(), std::vector(4, 2)) << failing;
+    }
 }
 
 TEST_F(SaveFiles, UnchangedSettingsAreNotWrittenAgain) {
