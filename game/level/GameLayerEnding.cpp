@@ -207,6 +207,9 @@ void GameLayer::giveUp() {
 }
 
 void GameLayer::exitWithNoMoved() {
+    // A hammer is no move, and may have won the level while the player was being asked.
+    const GameStatus status = gameData->getGameStatus();
+    if (gameData->getWillWin() || status == GameStatus::LastBonus || status == GameStatus::Won) return;
     refundStart(*gameData);
     gameData->levelFail();
     rules().exitGame(true);

@@ -137,6 +137,23 @@ TEST_F(LevelEnding, LeavingBeforeTheFirstMoveGivesBackWhatTheStartTook) {
     EXPECT_EQ(stockOf(BoostID::DoubleMissile), missiles + 1);
 }
 
+TEST_F(LevelEnding, ALevelThatAHammerWinsBehindTheLeaveDialogStaysWon) {
+    user().useLife();
+    user().useLife();
+    LevelDrawing level = levelWith({{TargetCollectType::RedCandy, 3}});
+    level.pages = {{.board = "__R__/RRB__/_____/BB_B_"}};
+    open(level);
+    user().getPropData(BoostID::Hammer)->addNumber(1);
+    session.tap("booster4");
+    session.tap(gametool::cellPoint({1, 2}));
+    session.pressBack();
+    session.waitFor("ExitGameAlert");
+    session.waitFor("levelcomplete");
+    session.tap("quit");
+    session.waitFor("WinAlert", 60);
+    EXPECT_EQ(user().getLives(), kMaxLives - 1);
+}
+
 TEST_F(LevelEnding, ResultsFillTheAdCounterByTheLevelsTier) {
     const struct {
         int level;

@@ -4,9 +4,11 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "game/board/GameController.h"
+#include "game/data/player/AppInfo.h"
 #include "game/data/player/ConstantRes.h"
 #include "game/dialogs/level/BeginTargetAlert.h"
 #include "game/level/BoosterEffectLayer.h"
+#include "game/platform/IAPManager.h"
 #include "tests/game/level/LevelSceneTest.h"
 
 namespace game {
@@ -31,6 +33,25 @@ TEST_F(LevelOpening, TheBannerIgnoresAnEarlyTouchAndGoesAtALaterOne) {
     EXPECT_EQ(takeMissingAssets(), std::vector<std::string>{});
 }
 
+TEST_F(LevelOpening, ConsentAndEachUnseenPurchaseComeBeforeTheBanner) {
+    session.getAnswers().purchase = host::Answers::Purchase::Confirm;
+    IAPManager* store = IAPManager::sharedInstance();
+    for (const int product : {100, 101}) {
+        store->purchaseProduct(store->getProduct(IAPProductID(product)), nullptr);
+        session.wait(1);
+    }
+    enter(levelWith(), [](GameData&) { DataManager::sharedAppInfo()->setIsGDPR(false); });
+
+    for (const char* button : {"GDPRAlert>accept", "BuyResultAlert>ok", "BuyResultAlert>ok"}) {
+        session.wait(3);
+        EXPECT_EQ(count("GDPRAlert") + count("BuyResultAlert"), 1);
+        EXPECT_EQ(count("TargetBanner"), 0);
+        session.tap(button);
+    }
+    session.waitFor("TargetBanner");
+    EXPECT_TRUE(user().getSuccessIAPTransactions().empty());
+}
+
 TEST_F(LevelOpening, ABannerWhoseClipEndsEarlyStillCloses) {
     enter(levelWith());
     dynamic_cast<SkeletonAnimation&>(*session.waitFor("TargetBanner>SkeletonAnimation")).setTimeScale(10);
@@ -42,10 +63,11 @@ TEST_F(LevelOpening, ABannerWhoseClipEndsEarlyStillCloses) {
 
 /// A tall page with two checkpoints, then a page to its right; each is left when its guest has been served.
 LevelDrawing journey() {
-    const PageDrawing tall{.board = "RR_R_/_____/_____/_____/_____/_____/BB_B_/_____",
-                           .checkpoints = {{{0, 0}, ConditionType::GuestLeft, 0}, {{4, 0}, ConditionType::GuestLeft, 1}},
-                           .windowRows = 4,
-                           .windowCols = 5};
+    const PageDrawing tall{
+        .board = "RR_R_/_____/_____/_____/_____/_____/BB_B_/_____",
+        .checkpoints = {{{0, 0}, ConditionType::GuestLeft, 0}, {{4, 0}, ConditionType::GuestLeft, 1}},
+        .windowRows = 4,
+        .windowCols = 5};
     const PageDrawing beside{.board = "GG_G_/_____/_____", .position = GamePagePos::Right};
     return {.pages = {tall, beside},
             .guests = {{TargetCollectType::RedCandy, 3},
