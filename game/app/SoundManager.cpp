@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Singleton.h"
+#include "engine/scene/Director.h"
 #include "game/app/SoundEngine.h"
 
 namespace game {
@@ -85,6 +88,18 @@ private:
     std::map<SoundEffect, double> soundEffectTime;
 };
 
+/// A button and the action that it runs may both ask for the click, which would then be twice as loud.
+class ClickGuard {
+public:
+    bool admits() {
+        const auto step = engine::director().getStepCount();
+        return std::exchange(lastStep, step) != step;
+    }
+
+private:
+    std::optional<std::uint64_t> lastStep;
+};
+
 SoundEngine& sound() { return *SoundEngine::sharedInstance(); }
 
 }  // namespace
@@ -99,7 +114,9 @@ void SoundManager::playEffect(SoundEffect effect) {
     if (engine::singleton<RepeatGuard>().admits(effect)) sound().playEffect(effect);
 }
 
-void SoundManager::playButtonEffect() { sound().playEffect(SoundEffect::ButtonClick); }
+void SoundManager::playButtonEffect() {
+    if (engine::singleton<ClickGuard>().admits()) sound().playEffect(SoundEffect::ButtonClick);
+}
 
 void SoundManager::playClearEffect(int step) {
     const int offset = std::clamp(step, 1, kMatchSounds) - 1;

@@ -1,6 +1,7 @@
 #include "host/desktop/Ads.h"
 
 #include "engine/io/Files.h"
+#include "game/app/SoundEngine.h"
 #include "game/platform/HostCalls.h"
 
 namespace host {
@@ -15,6 +16,16 @@ constexpr char kAccepted[] = "accepted";
 constexpr char kRefused[] = "refused";
 
 std::string consentPath() { return engine::files::writablePath() + "ad-consent.txt"; }
+
+/// The game's music rests for as long as the card is up.
+void showAd(Prompts& prompts, Prompt card) {
+    game::SoundEngine::sharedInstance()->adDidShow();
+    card.onAnswer = [finish = std::move(card.onAnswer)](int button) {
+        game::SoundEngine::sharedInstance()->adDidDismiss();
+        finish(button);
+    };
+    prompts.show(std::move(card));
+}
 
 }  // namespace
 
@@ -80,21 +91,21 @@ bool Ads::showVideo() {
         loadVideo();
     };
     adVideoDidShow(kNetwork);
-    prompts.show({.title = hostText("video-title"),
-                  .message = hostText("video-text"),
-                  .seconds = kVideoSeconds,
-                  .onAnswer = finish});
+    showAd(prompts, {.title = hostText("video-title"),
+                     .message = hostText("video-text"),
+                     .seconds = kVideoSeconds,
+                     .onAnswer = finish});
     return true;
 }
 
 bool Ads::showInterstitial() {
     adInterstitialDidShow(kNetwork);
-    prompts.show({hostText("interstitial-title"),
-                  hostText("interstitial-text"),
-                  {hostText("close")},
-                  0,
-                  kInterstitialSeconds,
-                  [](int) { adInterstitialDidDismiss(kNetwork); }});
+    showAd(prompts, {.title = hostText("interstitial-title"),
+                     .message = hostText("interstitial-text"),
+                     .buttons = {hostText("close")},
+                     .backButton = 0,
+                     .seconds = kInterstitialSeconds,
+                     .onAnswer = [](int) { adInterstitialDidDismiss(kNetwork); }});
     return true;
 }
 

@@ -60,7 +60,7 @@ bool DesktopHost::advance(double seconds) {
 }
 
 void DesktopHost::stepPrompt(double seconds) {
-    // The scene stands still, but the game hears that the ad has begun, and so falls silent.
+    // The scene stands still, but the game still hears that the ad has begun.
     director().getInput().cancelTouch();
     runPostedTasks();
     getPrompts().step(static_cast<float>(seconds));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vantrel2d/value/Autoreleased.h"
+
 namespace vantrel2d {
 namespace {
 
@@ -99,9 +101,7 @@ VLTableLayerCell* VLTableLayer::cellForRow(int row) const {
 VLTableLayerCell* VLTableLayer::dequeueReusableCellWithIdentifier(const std::string& identifier) {
     const auto found = std::ranges::find(reusableCells, identifier, &VLTableLayerCell::getReuseIdentifier);
     if (found == reusableCells.end()) return nullptr;
-    VLTableLayerCell* cell = *found;
-    cell->retain();
-    cell->autorelease();
+    VLTableLayerCell* cell = autoreleased(*found);
     reusableCells.erase(found);
     return cell;
 }

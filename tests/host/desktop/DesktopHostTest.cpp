@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "game/app/SoundManager.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/UserData.h"
 #include "game/platform/AdManager.h"
@@ -44,6 +46,22 @@ TEST(DesktopHost, AVideoIsRewardedOnlyWhenWatchedAndTheNextIsLoadedUnasked) {
         session.wait(5);
         EXPECT_EQ(events, expected);
     }
+}
+
+TEST(DesktopHost, TheMusicRestsDuringAnAdEvenAcrossTheBackground) {
+    Session session;
+    session.start();
+    SoundManager::playMapBGM();
+    AdManager::init();
+    ASSERT_TRUE(AdManager::showAdVideo(true));
+    session.wait(1);
+    EXPECT_FALSE(audio().isMusicPlaying());
+
+    session.getHost().setInBackground(true);
+    session.getHost().setInBackground(false);
+    EXPECT_FALSE(audio().isMusicPlaying());
+    session.wait(3);
+    EXPECT_TRUE(audio().isMusicPlaying());
 }
 
 TEST(DesktopHost, ThePurchaseBoxFreezesTheGameUntilItIsAnswered) {

@@ -86,11 +86,12 @@ public:
         marked->setRedTextColor(Color::hex(0x2FAE12));
 
         const TextLook clock{.size = px(80), .effect = TextEffect::Body};
-        add(makeRow(
-                {frameSprite("TopInfoNode/heart.png"), numberLabel(DateUtils::localizedCountdown(3725, false), clock),
-                 plainLabel(DateUtils::localizedCountdown(100000, false), clock),
-                 make<VLLabelSpriteFrame>("2048", "TopInfoNode/HeartNum/")},
-                px(50)),
+        LabelExt* outlined = numberLabel(DateUtils::localizedCountdown(3725, false), clock);
+        outlined->enableOutlineWithCustomShader(kWhite);
+        add(makeRow({frameSprite("TopInfoNode/heart.png"), outlined,
+                     plainLabel(DateUtils::localizedCountdown(100000, false), clock),
+                     make<VLLabelSpriteFrame>("2048", "TopInfoNode/HeartNum/")},
+                    px(50)),
             centered(px(770)));
         addPaintedSprites();
     }

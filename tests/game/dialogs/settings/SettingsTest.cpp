@@ -30,6 +30,19 @@ TEST_F(Settings, TheSoundSwitchClicksOnlyWhenItComesOn) {
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(Settings, ClosingClicksOnceByButtonAndByATapOutside) {
+    for (const bool outside : {false, true}) {
+        open<SettingsAlert>();
+        auto output = std::make_unique<CountingOutput>();
+        const int& heard = output->effects;
+        audio().setOutput(std::move(output));
+
+        outside ? session.tap(Vec2(5, 5)) : session.tap("close");
+        session.waitForNo("SettingsAlert");
+        EXPECT_EQ(heard, 1) << (outside ? "outside" : "by button");
+    }
+}
+
 TEST_F(Settings, TheMusicFollowsItsSwitch) {
     SoundManager::playMapBGM();
     open<SettingsAlert>();
