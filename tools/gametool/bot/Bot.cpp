@@ -60,8 +60,12 @@ private:
         session.step();
         ++steps;
         if (run->getWillFail() && surplusLeft > 0) run->setWillFail(false);
+        // A closing bonus on few colours may go on for over a minute. From the third star on it must calm down.
+        const bool hasScored = std::exchange(scoreSeen, run->getScore()) != run->getScore();
+        const bool isInBonus = run->getGameStatus() == GameStatus::LastBonus;
+        if (hasScored && isInBonus && scoreSeen < run->getLevelCfg()->getThreeStarScore()) noteProgress();
         if (run->getMoves() == movesSeen) return;
-        if (run->getGameStatus() != GameStatus::LastBonus) movesUsed += std::max(movesSeen - run->getMoves(), 0);
+        if (!isInBonus) movesUsed += std::max(movesSeen - run->getMoves(), 0);
         movesSeen = run->getMoves();
         noteProgress();
     }
@@ -207,6 +211,7 @@ private:
     int surplusLeft;
     int movesSeen;
     int movesUsed = 0;
+    int scoreSeen = 0;
     int steps = 0;
     int stepsOpen = 0;
     int lastProgress = 0;

@@ -30,6 +30,8 @@ constexpr double kMostLuck = 0.6;
 /// Of the wins, these shares score less than two and three stars ask for.
 constexpr double kBelowTwoStars = 0.2;
 constexpr double kBelowThreeStars = 0.75;
+/// Above what three stars are likely to ask for, yet a bonus that feeds itself gets there and ends.
+constexpr int kScoreCeiling = 60'000;
 constexpr int kScoreStep = 100;
 
 class Calibrator {
@@ -152,8 +154,11 @@ private:
 
     /// Plays the winning seeds again, now to the end of the closing bonus.
     std::array<int, 3> starScores() {
+        // The bonus calms down once the third star is won, which would hold back the very scores that decide it.
+        level->setThreeStarScore(kScoreCeiling);
+        const std::size_t wanted = std::max<std::size_t>(kScoredWins, samples.size() / 4);
         std::vector<int> scores;
-        for (std::uint32_t seed = 1; seed <= samples.size() && scores.size() < kScoredWins; ++seed) {
+        for (std::uint32_t seed = 1; seed <= samples.size() && scores.size() < wanted; ++seed) {
             if (samples[seed - 1].needed > limit) continue;
             const PlayResult result = play(limit, {.seed = seed});
             if (result.outcome == Outcome::Won) scores.push_back(result.score);
