@@ -48,7 +48,7 @@ public:
         const bool isYoung = level <= kLastGentleLevel || isPractising();
         const int wanted = isYoung ? 2 : dice.pick({2, 3, 3, 3, kMostMechanics, kMostMechanics});
         const auto hasRoom = [&] { return brief.countMechanics() < wanted; };
-        if (hasRoom() && brief.settings.empty() && leadsDown() && dice.chance(25)) {
+        if (hasRoom() && brief.settings.empty() && leadsDown() && dice.chance(18)) {
             brief.settings.push_back(Topic::Checkpoints);
         } else if (hasRoom() && dice.chance(38))
             add(allGoals(), brief.goals);

@@ -100,13 +100,15 @@ private:
         const Direction down =
             isTurned && !winds ? dice.pick({Direction::Up, Direction::Left, Direction::Right}) : Direction::Down;
         const bool scrollsSideways = !isDescent() && dice.chance(40);
+        // A descent's windows share a row. Others have one between them, where the dispensers of the next can hang.
+        const int gap = isDescent() ? -1 : 1;
         const std::string palette = dice.shuffled(std::string("RYBGP"));
 
         for (int index = 0; index < stageCount; ++index) {
             Stage& stage = stages.emplace_back(outlineOf(index, winds), dice);
             const Cell step = !isScrolling()    ? Cell{}
                               : scrollsSideways ? Cell{0, stage.cols}
-                                                : Cell{stage.rows - isDescent(), 0};
+                                                : Cell{stage.rows + gap, 0};
             stage.frame = {{step.row * index, step.col * index},
                            stage.rows + step.row * (stageCount - 1),
                            stage.cols + step.col * (stageCount - 1),

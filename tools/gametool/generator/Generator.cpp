@@ -24,7 +24,8 @@ constexpr float kLeastEffort = 0.45f;
 constexpr float kMostEffort = 2.4f;
 /// Well inside what a level may have: shorter ones are over too soon, and longer ones drag.
 constexpr CalibrationOptions kLengths{.fewestMoves = 18, .mostMoves = 38};
-constexpr CalibrationOptions kGentleLengths{.fewestMoves = 20, .mostMoves = 32};
+constexpr CalibrationOptions kEarlyLengths{.fewestMoves = 18, .mostMoves = 30};
+constexpr int kLastShortLevel = 60;
 constexpr float kIdealMoves = 26;
 
 float usualEffort(int number) {
@@ -93,7 +94,7 @@ private:
     Calibration play(const Brief& brief, VLDictionary* record) {
         ++played;
         try {
-            return calibrate(session, number, record, number <= kLastGentleLevel ? kGentleLengths : kLengths);
+            return calibrate(session, number, record, number <= kLastShortLevel ? kEarlyLengths : kLengths);
         } catch (const std::runtime_error& fault) {
             throw std::runtime_error(brief.describe() + ": " + fault.what() + "\n" + levelFileText(record));
         }

@@ -48,6 +48,8 @@ GameLayer* openLevel(Session& session, int number, const RunSetUp& setUp) {
     return open(session, record, setUp);
 }
 
+void choosePlan(ABTestLevel plan) { DataManager::currentUser()->getABTestData()->resetABTestLevel(plan); }
+
 void waitUntilPlaying(Session& session, double limitSeconds) {
     if (session.waitUntil([] { return playingBoard().isAtRestAndTakingInput(); }, limitSeconds)) return;
     std::string message = "the board does not come to rest; it waits for:";

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/config/GameKey.h"
+#include "game/data/player/ABTestData.h"
 #include "tools/gametool/session/Session.h"
 
 namespace game {
@@ -22,6 +23,9 @@ using RunSetUp = std::function<void(GameData&)>;
 /// consent, and has come at least that far. The session must have been started before a level is drawn.
 GameLayer* openLevel(Session& session, LevelCfg* level, const RunSetUp& setUp = {});
 GameLayer* openLevel(Session& session, int number, const RunSetUp& setUp = {});
+
+/// Puts the player of the running game on one plan of the A/B test, which decides whose levels they get.
+void choosePlan(ABTestLevel plan);
 
 /// Waits through banner, preview, pans and cascades until the board rests and takes input.
 void waitUntilPlaying(Session& session, double limitSeconds = 60);
