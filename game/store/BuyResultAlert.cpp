@@ -205,10 +205,11 @@ void BuyResultAlert::playCollectAni() {
 }
 
 void BuyResultAlert::close() {
-    if (getParentAlert() && getParentAlert()->getParentAlert())
-        popToGrandParentAlert();
-    else
-        dismiss();
+    VLAlertBase* shop = getParentAlert();
+    if (shop && shop->getParentAlert()) return popToGrandParentAlert();
+    // The shop does not come back, so whoever waits for its end must hear of this one's.
+    if (shop) didDismissCallback = std::exchange(shop->didDismissCallback, {});
+    dismiss();
 }
 
 }  // namespace game

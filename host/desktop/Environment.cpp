@@ -9,8 +9,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "game/config/ConfigConstants.h"
+#include "game/config/ConfigFiles.h"
+#include "vantrel2d/value/VLKeyedArchiver.h"
 
 namespace host {
 namespace {
@@ -19,10 +23,21 @@ using namespace engine;
 
 constexpr int kLeastSide = 120;
 constexpr int kGreatestSide = 4096;
+constexpr std::array kAssetFolders{"720P", "720P-R", "1080P", "Font", "Particle", "Shader", "Sound", "Text"};
 
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+[[noreturn]] void refuseAsset(const std::string& name, const char* state) {
+    const std::string root = files::assetRoot();
+    throw std::runtime_error(format("%s%s is %s; remove %s and build it again with: cmake --build --preset release",
+                                    root.c_str(), name.c_str(), state, root.c_str()));
+}
+
+void requireAsset(const std::string& name) {
+    if (!files::exists(name)) refuseAsset(name, "missing");
 }
 
 int openLockFile(const std::string& folder) {
@@ -60,11 +75,14 @@ Size parseFrameSize(const std::string& text) {
 }
 
 void requireAssets() {
-    for (const char* needed : {"Config/Config.bin", "720P", "1080P", "Font", "Text"}) {
-        if (files::exists(needed)) continue;
-        throw std::runtime_error(files::assetRoot() + needed +
-                                 " is missing; build it with: cmake --build --preset release");
-    }
+    using namespace game::configfiles;
+    const std::string archive = std::string(kFolder) + kArchive;
+    for (const char* needed : {archive.c_str(), kGuides, kScenarios, kLevelFolder, kRoomFolder}) requireAsset(needed);
+    for (const char* folder : kAssetFolders) requireAsset(folder);
+
+    const PoolScope pool;
+    if (!vantrel2d::VLKeyedArchiver::unarchiveDictionaryWithFile(archive, game::kGameEncryptKey))
+        refuseAsset(archive, "damaged");
 }
 
 SaveFolderLock::SaveFolderLock(const std::string& folder) : descriptor(openLockFile(folder)) {

@@ -13,7 +13,7 @@ std::string defaultSaveFolder();
 std::string systemLocale();
 /// Reads "720x1280". The game is laid out for portrait screens only.
 engine::Size parseFrameSize(const std::string& text);
-/// Makes sure that the baked assets and the configuration archive are where the game will look.
+/// Makes sure that the baked assets are where the game will look, and that the configuration archive can be read.
 void requireAssets();
 
 /// Makes the save folder and keeps other running copies out of it for as long as it lives.
