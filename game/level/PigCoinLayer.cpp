@@ -10,10 +10,10 @@
 #include "game/data/player/PigData.h"
 #include "game/data/player/UserData.h"
 #include "game/level/LevelLayout.h"
+#include "game/store/StoreParts.h"
 #include "game/ui/Labels.h"
 #include "game/ui/SpriteUtil.h"
 #include "vantrel2d/service/VLResValues.h"
-#include "vantrel2d/ui/VLLabelSpriteFrame.h"
 
 namespace game {
 namespace {
@@ -62,9 +62,7 @@ void PigCoinLayer::buildTopBar() {
 void PigCoinLayer::buildBank() {
     pigArmature = addChildAt(effects.armature(UIAnimationID::PigExplodeEffect, "Ready", Play::Once), winCenter());
     if (!pigArmature) return;
-    Sprite* plate = addChildAt(frameSprite("PigAlert/Lv_bg.png"), winCenter() + px(241, -224));
-    const std::string level = "lv" + std::to_string(piggyBank().getPigDisplayLevel());
-    plate->addChildAt(make<VLLabelSpriteFrame>(level, "PigAlert/LvNum/"), {plate->getWidth() / 2, px(98)});
+    addChild(makePigLevelBadge(piggyBank().getPigDisplayLevel(), winCenter()));
     runAction(after(0.5f, [this] { flyCoin(); }));
 }
 

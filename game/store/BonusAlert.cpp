@@ -1,15 +1,9 @@
 #include "game/store/BonusAlert.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/action/Actions.h"
-#include "engine/scene/Director.h"
-#include "game/data/player/Calendar.h"
-#include "game/data/player/DataManager.h"
-#include "game/data/player/UserData.h"
+#include "game/store/StoreParts.h"
 #include "game/ui/AutoCenterNode.h"
-#include "game/ui/DateUtils.h"
 #include "vantrel2d/service/VLResolutionManager.h"
 
 namespace game {
@@ -17,14 +11,11 @@ namespace {
 
 /// The share of a face's width that its row may take.
 constexpr float kRowRoom = 0.84f;
-constexpr Color kLoadingEdge{162, 162, 162};
 
 }  // namespace
 
 Node* BonusAlert::getBGNode() {
-    auto* window = make<Node>();
-    window->setContentSize(winSize());
-    window->setAnchorPoint(Anchor::Center);
+    Node* window = makeWindowSizedNode();
     window->setCascadeOpacity(true);
     return window;
 }
@@ -37,7 +28,7 @@ float BonusAlert::alertContainerScale() {
 
 void BonusAlert::onExit() {
     AlertBase::onExit();
-    if (std::exchange(holdsCounters, false)) DataManager::currentUser()->setIsShowTemp(false);
+    if (std::exchange(holdsCounters, false)) releaseCounters();
 }
 
 // Plates
@@ -49,17 +40,9 @@ void BonusAlert::addRow(Node* face, const std::vector<Node*>& nodes, float gap, 
 
 Node* BonusAlert::makeLoadingPlate(const std::string& spinnerFrame, const LanguageFitNumber& size, float gap,
                                    float lift) {
-    Sprite* spinner = frameSprite(spinnerFrame);
-    spinner->runAction(repeatForever(rotateBy(1.3f, 360)));
-
-    const float weight = size.floatValue() / 130;
-    const TextLook look{.size = size,
-                        .color = kWhite,
-                        .outline = {{kLoadingEdge, std::trunc(5 * weight)}},
-                        .shadow = {{kLoadingEdge, {0, -6 * weight}}}};
     Sprite* plate = frameSprite(frameOf(Button::BigDark));
     plate->setName("loading");
-    addRow(plate, {spinner, localizedLabel("BuyLivesAlert-loading", look)}, gap, lift);
+    addRow(plate, {makeSpinner(spinnerFrame), localizedLabel("BuyLivesAlert-loading", greyLook(size))}, gap, lift);
     return plate;
 }
 
@@ -68,12 +51,6 @@ Node* BonusAlert::makeClockPlate(const std::string& iconFrame, Node* clock) {
     plate->setName("countdown");
     addRow(plate, {frameSprite(iconFrame), clock}, px(30), px(17));
     return plate;
-}
-
-std::string BonusAlert::clockText(int seconds, const std::string& separator) {
-    return DateUtils::getCountDownStringHoursMinutesSeconds(separator, seconds / kSecondsPerHour,
-                                                            seconds % kSecondsPerHour / kSecondsPerMinute,
-                                                            seconds % kSecondsPerMinute, false);
 }
 
 // The screen below
@@ -93,12 +70,12 @@ void BonusAlert::holdCounters() {
     BonusCollectAniDelegate::holdCounters();
 }
 
-void BonusAlert::releaseCounters() {
+void BonusAlert::releaseCountersSoon() {
     holdsCounters = false;
     if (BonusCollectAniDelegate* screen = getCollectingScreen())
         screen->playCollectAni(nullptr, CollectAniType::Coins, true);
     else
-        DataManager::currentUser()->setIsShowTemp(false);
+        releaseCounters();
 }
 
 }  // namespace game

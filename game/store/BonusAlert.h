@@ -34,8 +34,6 @@ protected:
     static Node* makeLoadingPlate(const std::string& spinnerFrame, const LanguageFitNumber& size, float gap,
                                   float lift);
     static Node* makeClockPlate(const std::string& iconFrame, Node* clock);
-    /// "05:59:07"
-    static std::string clockText(int seconds, const std::string& separator = ":");
 
     /// Null if the dialog is shown over anything else.
     BonusCollectAniDelegate* getCollectingScreen() const;
@@ -43,7 +41,7 @@ protected:
     static std::optional<CollectAniType> flightOf(RewardType reward);
     void holdCounters();
     /// They go on when the flights have had time to arrive, also if nothing flies.
-    void releaseCounters();
+    void releaseCountersSoon();
 
 private:
     bool holdsCounters = false;

@@ -23,12 +23,10 @@ namespace {
 
 constexpr char kLivesTimer[] = "lives";
 constexpr char kVideoTimer[] = "video";
-/// The glyph that stands for a colon in the countdowns.
-constexpr char kColon = 'm';
 
 std::string minutesText(double seconds) {
     const int whole = std::max(static_cast<int>(seconds), 0);
-    return format("%02d%c%02d", whole / kSecondsPerMinute % 60, kColon, whole % kSecondsPerMinute);
+    return format("%02d%c%02d", whole / kSecondsPerMinute % 60, kColonGlyph, whole % kSecondsPerMinute);
 }
 
 }  // namespace
@@ -85,7 +83,7 @@ void BuyLivesAlert::refreshLives() {
     unlimited.row->setVisible(endless);
     nextLife.row->setVisible(lacking);
     fullText->setVisible(!endless && !lacking);
-    if (endless) unlimited.time->setString(clockText(user->getLifeEndUnlimitedTime() - currentTime(), kColon));
+    if (endless) unlimited.time->setString(clockText(user->getLifeEndUnlimitedTime() - currentTime(), kColonGlyph));
     if (lacking) nextLife.time->setString(minutesText(user->getLifeBeginCoolTime() + kSecondsPerLife - currentTime()));
     refillButton->setEnabled(lacking);
 }

@@ -33,7 +33,7 @@ private:
     void initHead(float pigY);
     void initBank(Vec2 pigPlace);
     void initBar(Node* base);
-    void initMessage(float pigY);
+    void initMessage(float y);
     void initButtons(float y);
     void initGreyButtons(Vec2 watchPlace, Vec2 openPlace);
     void initWatch(Vec2 place);

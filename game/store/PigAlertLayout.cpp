@@ -1,5 +1,6 @@
 // What is on the piggy bank's dialog, and where.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/action/Actions.h"
@@ -27,6 +28,8 @@ constexpr char kGreenFace[] = "PigAlert/btn.png";
 constexpr char kGreyFace[] = "PigAlert/btn_dark.png";
 constexpr char kTipName[] = "tip";
 constexpr int kHelpZOrder = 100;
+/// In layout units. So far above the buttons, the message clears the tag on the watch button.
+constexpr float kMessageClearance = 355;
 
 const PigData* bank() { return DataManager::currentUser()->getPigData(); }
 
@@ -61,10 +64,10 @@ Sprite* makeOpenFace(bool enabled) {
         face->addChildAt(price, centeredIn(face, px(98)));
     } else {
         Node* row = face->addChildAt(makeRow({caption, price}, px(30)), face->getContentCenter() + px(0, 20));
-        // The digits of the price font stand higher than letters do.
-        price->setPositionY(price->getPositionY() - px(8));
         row->setScale(std::min(1.f, room / row->getWidth()));
     }
+    // The digits of the price font stand higher than letters do.
+    price->setPositionY(price->getPositionY() - px(8));
     return face;
 }
 
@@ -94,8 +97,10 @@ void PigAlert::initUI() {
     poppingParts.push_back({containerNode, 0});
     initBank(pigPlace);
     initHead(pigPlace.y);
-    initMessage(pigPlace.y);
-    initButtons(isWide() ? winCenter().y - px(868) : (pigPlace.y - px(550)) / 2);
+    const float floorY = pigPlace.y - px(550);
+    const float buttonsY = isWide() ? winCenter().y - px(868) : floorY / 2;
+    initMessage(std::max(isWide() ? winCenter().y - px(500) : 0.8f * floorY, buttonsY + px(kMessageClearance)));
+    initButtons(buttonsY);
 }
 
 void PigAlert::initHead(float pigY) {
@@ -139,7 +144,7 @@ void PigAlert::initBar(Node* base) {
     addMarker(kPigRewardStartNum, 93 + 100 * std::abs(kPigRewardStartNum / capacity - 0.5f));
 }
 
-void PigAlert::initMessage(float pigY) {
+void PigAlert::initMessage(float y) {
     const char* key = bank()->isFull() ? "PigAlert-full" : bank()->canBuy() ? "PigAlert-buy" : "PigAlert-empty";
     const LanguageFitNumber size = pxByLanguage(90, {{Lang::Russian, 70},
                                                      {Lang::Italian, 72},
@@ -153,7 +158,7 @@ void PigAlert::initMessage(float pigY) {
     addPopping(localizedLabel(key, {.size = size,
                                     .lineSpacing = pxByLanguage(0, {{Lang::SimpleChinese, 21}}),
                                     .fitBox = px(Size(1480, 185))}),
-               centered(isWide() ? winCenter().y - px(500) : (pigY - px(550)) * 0.8f), 0.3f);
+               centered(y), 0.3f);
 }
 
 // Buttons

@@ -64,8 +64,7 @@ void ProductTableCell::initWatchVideo() {
     loadingPlate->addChildAt(makeLoadingCaption(), captionPlace(loadingPlate));
     coolDownPlate = addGreyPlate(place);
     coolDownPlate->setName("cool-down");
-    coolDownLabel =
-        coolDownPlate->addChildAt(numberLabel(clockText(0), greyLook(px(83), 0)), captionPlace(coolDownPlate));
+    coolDownLabel = coolDownPlate->addChildAt(numberLabel(clockText(0), greyLook(px(83))), captionPlace(coolDownPlate));
 }
 
 void ProductTableCell::addWatchButton(Vec2 place) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -37,12 +38,15 @@ Node* makeWindowSizedNode() {
     return node;
 }
 
-Action* popAfter(float wait) {
-    return sequence(delay(wait), easeSineOut(scaleTo(0.2f, 1.1f)), easeSineIn(scaleTo(0.2f, 1)));
+Action* popAfter(float wait, float peak) {
+    return sequence(delay(wait), easeSineOut(scaleTo(0.2f, peak)), easeSineIn(scaleTo(0.2f, 1)));
 }
 
 void unloadLocalizedPictures(std::initializer_list<const char*> files) {
-    for (const char* file : files) textures().remove(VLLocalizedFile::sharedInstance()->getLocalizedFile(file, true));
+    // A dialog may be destroyed while the game shuts down.
+    auto* names = existingSingleton<VLLocalizedFile>();
+    if (!names) return;
+    for (const char* file : files) textures().remove(names->getLocalizedFile(file, true));
 }
 
 // Goods
@@ -92,10 +96,14 @@ TextLook greyLook(const LanguageFitNumber& size, float fitWidth) {
             .fitWidth = fitWidth};
 }
 
-Node* makeLoadingRow(const std::string& spinnerFrame, Node* text, float gap) {
-    Sprite* spinner = frameSprite(spinnerFrame);
+Sprite* makeSpinner(const std::string& frame) {
+    Sprite* spinner = frameSprite(frame);
     spinner->runAction(repeatForever(rotateBy(1.3f, 360)));
-    return makeRow({spinner, text}, gap);
+    return spinner;
+}
+
+Node* makeLoadingRow(const std::string& spinnerFrame, Node* text, float gap) {
+    return makeRow({makeSpinner(spinnerFrame), text}, gap);
 }
 
 void showVideosLeft(Armature* reminder, int count) {

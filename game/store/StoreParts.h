@@ -30,8 +30,8 @@ inline constexpr Color kTagInk(186, 86, 6);
 bool isPadScreen();
 /// An empty background, for a dialog that lays itself out over the whole window.
 Node* makeWindowSizedNode();
-/// For a node at scale 0: a wait, then 0.4 s in which it swells beyond its size and settles.
-Action* popAfter(float wait);
+/// A wait, then 0.4 s in which the node swells beyond its size and settles.
+Action* popAfter(float wait, float peak = 1.1f);
 /// Takes the present language's version of each picture out of the texture cache.
 void unloadLocalizedPictures(std::initializer_list<const char*> files);
 
@@ -44,10 +44,14 @@ std::string packPictureFile(int packIndex);
 /// The plate that tells a piggy bank's level, for a pig that stands at this point. Its sheet must be loaded.
 Sprite* makePigLevelBadge(int level, Vec2 pigPlace);
 
+/// The letter that the glyph sets of clocks draw as a colon.
+inline constexpr char kColonGlyph = 'm';
 /// "01:02:03", with any character between the numbers.
 std::string clockText(double seconds, char separator = ':');
 /// The caption of a grey button.
-TextLook greyLook(const LanguageFitNumber& size, float fitWidth);
+TextLook greyLook(const LanguageFitNumber& size, float fitWidth = 0);
+/// A picture that turns for ever.
+Sprite* makeSpinner(const std::string& frame);
 /// A spinner and "Loading", side by side.
 Node* makeLoadingRow(const std::string& spinnerFrame, Node* text, float gap);
 /// Makes the badge on a video button tell how many are left, if it has a picture for that number.

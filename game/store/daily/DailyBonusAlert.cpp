@@ -4,15 +4,14 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Singleton.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/data/player/DailyBonusData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/UserData.h"
+#include "game/store/StoreParts.h"
 #include "game/store/daily/DailyBonusCellNode.h"
 #include "game/ui/AutoLocalizeSprite.h"
 #include "vantrel2d/service/VLDateOnline.h"
-#include "vantrel2d/service/VLLocalizedFile.h"
 #include "vantrel2d/service/VLResolutionManager.h"
 
 namespace game {
@@ -64,10 +63,7 @@ void DailyBonusAlert::unloadResources() {
     if (auto* loader = existingSingleton<UIAnimationLoader>()) {
         for (const UIAnimationID id : kAnimations) loader->unload(id);
     }
-    if (auto* files = existingSingleton<VLLocalizedFile>()) {
-        for (const char* picture : {kTitlePicture, kTomorrowPicture})
-            textures().remove(files->getLocalizedFile(picture, false));
-    }
+    unloadLocalizedPictures({kTitlePicture, kTomorrowPicture});
 }
 
 DailyBonusData& DailyBonusAlert::record() { return *DataManager::currentUser()->getDailyBonusData(); }

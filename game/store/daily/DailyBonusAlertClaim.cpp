@@ -66,7 +66,7 @@ void DailyBonusAlert::claimMenuItemAction() {
     flyRewardsOfDay(rewards);
 
     const bool opensBox = boxOf(record().getMonthlyBonusDay()) != nullptr;
-    if (!opensBox) releaseCounters();
+    if (!opensBox) releaseCountersSoon();
     runAction(after(std::max(flight + 0.2f, 0.5f), [this, opensBox] {
         if (!opensBox) return leave();
         hideAll(false);
@@ -141,7 +141,7 @@ void DailyBonusAlert::claimRewardAction() {
         }
     }
     holdCounters();
-    releaseCounters();
+    releaseCountersSoon();
     leave();
 }
 

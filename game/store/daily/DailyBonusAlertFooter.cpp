@@ -3,6 +3,7 @@
 
 #include "engine/scene/Director.h"
 #include "game/data/player/DailyBonusData.h"
+#include "game/store/StoreParts.h"
 #include "game/store/daily/DailyBonusAlert.h"
 #include "game/store/daily/DailyBonusCellNode.h"
 #include "vantrel2d/service/VLDateOnline.h"

@@ -3,6 +3,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/scene/Director.h"
 #include "game/app/SoundManager.h"
+#include "game/store/StoreParts.h"
 #include "game/store/daily/DailyBonusAlert.h"
 #include "game/store/daily/DailyBonusCellNode.h"
 
@@ -13,10 +14,6 @@ namespace {
 constexpr std::array<float, kDaysOfWeek> kDealDelays{0.25f, 0.37f, 0.49f, 0.45f, 0.57f, 0.69f, 0.71f};
 constexpr std::array<float, kDaysOfWeek> kSweepDelays{0.07f, 0.14f, 0.21f, 0.11f, 0.18f, 0.25f, 0.29f};
 
-Action* pulse(float wait, float peak) {
-    return sequence(delay(wait), easeSineOut(scaleTo(0.2f, peak)), easeSineIn(scaleTo(0.2f, 1)));
-}
-
 void appear(Node* node, float wait) {
     node->setOpacity(0);
     node->runAction(sequence(delay(wait), fadeIn(0.15f)));
@@ -26,7 +23,7 @@ void growIn(Node* node, float wait, float peak) {
     if (!node) return;
     node->stopAllActions();
     node->setScale(0);
-    node->runAction(pulse(wait, peak));
+    node->runAction(popAfter(wait, peak));
 }
 
 void shrinkOut(Node* node) {
@@ -67,10 +64,10 @@ void DailyBonusAlert::showAll() {
         light->setPosition(aboveWindow(light));
         light->runAction(sequence(easeSineOut(moveTo(0.2f, rest - px(0, 30))), easeSineIn(moveTo(0.2f, rest))));
     }
-    closeButton->runAction(pulse(0, 1.1f));
-    title->runAction(pulse(0.15f, 1.1f));
+    closeButton->runAction(popAfter(0));
+    title->runAction(popAfter(0.15f));
     appear(title, 0.15f);
-    progressBackground->runAction(pulse(0.25f, 1.1f));
+    progressBackground->runAction(popAfter(0.25f));
     appear(progressBackground, 0.25f);
     appear(progressBar, 0.25f);
     showCards();

@@ -1,6 +1,7 @@
 #include "engine/action/Actions.h"
 #include "engine/render/ProgressTimer.h"
 #include "game/data/player/RouletteData.h"
+#include "game/store/StoreParts.h"
 #include "game/store/roulette/RouletteAlert.h"
 #include "vantrel2d/ui/VLLabelSpriteFrame.h"
 
@@ -8,8 +9,6 @@ namespace game {
 namespace {
 
 constexpr int kNumbersZOrder = 2;
-/// The letter that the clock's pictures draw as a colon.
-constexpr const char* kClockColon = "m";
 
 const char* segmentFrame(int step) {
     if (step == 1) return "RouletteAlert/progress_left.png";
@@ -66,7 +65,7 @@ void RouletteAlert::showBigBonusTipsAction() {
 
 void RouletteAlert::initBigBonusTime() {
     Node* plate = add(frameSprite("RouletteAlert/time_bg.png"), titlePlate->getPosition() - px(0, 71), Z::Title);
-    bigBonusClock = plate->addChildAt(make<VLLabelSpriteFrame>(clockText(0, kClockColon), "RouletteAlert/BigBonusNum/"),
+    bigBonusClock = plate->addChildAt(make<VLLabelSpriteFrame>(clockText(0, kColonGlyph), "RouletteAlert/BigBonusNum/"),
                                       px(284, 66));
     updateBigBonusTime();
     schedule("big bonus", 1, [this] { updateBigBonusTime(); });
@@ -74,7 +73,7 @@ void RouletteAlert::initBigBonusTime() {
 
 void RouletteAlert::updateBigBonusTime() {
     if (const double seconds = record().getBigRewardsCoolTime(); seconds > 0)
-        bigBonusClock->setString(clockText(static_cast<int>(seconds), kClockColon));
+        bigBonusClock->setString(clockText(seconds, kColonGlyph));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/action/Actions.h"
 #include "game/data/player/RouletteData.h"
 #include "game/platform/AdManager.h"
+#include "game/store/StoreParts.h"
 #include "game/store/roulette/RouletteAlert.h"
 
 namespace game {
@@ -93,7 +94,7 @@ void RouletteAlert::showVideoCoolTime() {
 
 void RouletteAlert::updateForTime() {
     if (const double seconds = record().getWatchVideoForRouletteCoolTime(); seconds > 0)
-        coolTimeClock->setString(clockText(static_cast<int>(seconds)));
+        coolTimeClock->setString(clockText(seconds));
     else
         refresh();
 }

@@ -132,7 +132,7 @@ void RouletteAlert::collectAction() {
     if (!std::exchange(collectReady, false)) return;
     SoundManager::playButtonEffect();
     flyRewards();
-    releaseCounters();
+    releaseCountersSoon();
     if (!std::exchange(bigBonusWon, false)) return close(0.2f);
 
     refresh();

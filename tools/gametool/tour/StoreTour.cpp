@@ -69,7 +69,7 @@ const TourStop kCoinVideo("store", "coins-video", [](Tour& tour) {
     tour.waitForNo("double");
     pictureAfter(tour, 3, "coins-video-doubled");
     tour.tap("collect");
-    pictureAfter(tour, 0.7, "coins-video-cooling");
+    pictureAfter(tour, 2, "coins-video-cooling");
     tour.getAnswers().video = Video::Unavailable;
     tour.skipTime(kCoolTimeForVideoCoins);
     pictureAfter(tour, 2, "coins-video-loading");
