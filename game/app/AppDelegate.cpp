@@ -6,6 +6,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "game/app/Languages.h"
 #include "game/app/SoundEngine.h"
 #include "game/app/SplashLayer.h"
 #include "game/data/player/DataManager.h"
@@ -69,10 +70,7 @@ void AppDelegate::applicationWillResignActive() { SoundEngine::appResignActive()
 void AppDelegate::applicationDidBecomeActive() { SoundEngine::appResumeActvie(); }
 
 void AppDelegate::setSupportLanguage() {
-    using enum VLLanguageType;
-    VLLanguageManager::sharedInstance()->setSupportLanguage({English, SimpleChinese, TraditionalChinese, Russian,
-                                                             Spanish, Portuguese, German, French, Arabic, Italian,
-                                                             Japanese, Thai, Indonesian});
+    VLLanguageManager::sharedInstance()->setSupportLanguage(gameLanguages());
 
     // The host's threads may ask for texts. A lookup that had to build these would wait for the singletons' lock while
     // holding the cache's, which the main thread may take in the opposite order.
