@@ -33,7 +33,7 @@ private:
     void initHead(float pigY);
     void initBank(Vec2 pigPlace);
     void initBar(Node* base);
-    void initMessage(float y);
+    void initMessage(float y, float buttonsY);
     void initButtons(float y);
     void initGreyButtons(Vec2 watchPlace, Vec2 openPlace);
     void initWatch(Vec2 place);
@@ -58,6 +58,7 @@ private:
     void presentPurchase(IAPTransaction& transaction) override;
 
     std::vector<PoppingPart> poppingParts;
+    Node* message = nullptr;
     /// These four exist only if the bank holds enough to be opened.
     Node* watchButton = nullptr;
     Node* loadingPlate = nullptr;

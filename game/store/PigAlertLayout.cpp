@@ -28,8 +28,8 @@ constexpr char kGreenFace[] = "PigAlert/btn.png";
 constexpr char kGreyFace[] = "PigAlert/btn_dark.png";
 constexpr char kTipName[] = "tip";
 constexpr int kHelpZOrder = 100;
-/// In layout units. So far above the buttons, the message clears the tag on the watch button.
-constexpr float kMessageClearance = 355;
+/// In layout units, from the middle of the button.
+constexpr float kAboveWatchTag = 260;
 
 const PigData* bank() { return DataManager::currentUser()->getPigData(); }
 
@@ -60,8 +60,8 @@ Sprite* makeOpenFace(bool enabled) {
     if (!enabled) price->setShader(Shader::grey());
 
     if (currentLanguage() == Lang::Russian) {
-        face->addChildAt(caption, centeredIn(face, px(188)));
-        face->addChildAt(price, centeredIn(face, px(98)));
+        face->addChildAt(caption, centeredIn(face, px(178)));
+        face->addChildAt(price, centeredIn(face, px(90)));
     } else {
         Node* row = face->addChildAt(makeRow({caption, price}, px(30)), face->getContentCenter() + px(0, 20));
         row->setScale(std::min(1.f, room / row->getWidth()));
@@ -99,7 +99,7 @@ void PigAlert::initUI() {
     initHead(pigPlace.y);
     const float floorY = pigPlace.y - px(550);
     const float buttonsY = isWide() ? winCenter().y - px(868) : floorY / 2;
-    initMessage(std::max(isWide() ? winCenter().y - px(500) : 0.8f * floorY, buttonsY + px(kMessageClearance)));
+    initMessage(isWide() ? winCenter().y - px(500) : 0.8f * floorY, buttonsY);
     initButtons(buttonsY);
 }
 
@@ -144,7 +144,10 @@ void PigAlert::initBar(Node* base) {
     addMarker(kPigRewardStartNum, 93 + 100 * std::abs(kPigRewardStartNum / capacity - 0.5f));
 }
 
-void PigAlert::initMessage(float y) {
+void PigAlert::initMessage(float y, float buttonsY) {
+    // It keeps clear of the tag on the watch button, and takes more room where the screen has it.
+    const float bottom = buttonsY + px(kAboveWatchTag);
+    const float height = std::clamp(2 * (y - bottom), px(185), px(280));
     const char* key = bank()->isFull() ? "PigAlert-full" : bank()->canBuy() ? "PigAlert-buy" : "PigAlert-empty";
     const LanguageFitNumber size = pxByLanguage(90, {{Lang::Russian, 70},
                                                      {Lang::Italian, 72},
@@ -155,10 +158,10 @@ void PigAlert::initMessage(float y) {
                                                      {Lang::SimpleChinese, 80},
                                                      {Lang::TraditionalChinese, 80},
                                                      {Lang::Indonesian, 70}});
-    addPopping(localizedLabel(key, {.size = size,
-                                    .lineSpacing = pxByLanguage(0, {{Lang::SimpleChinese, 21}}),
-                                    .fitBox = px(Size(1480, 185))}),
-               centered(y), 0.3f);
+    message = addPopping(localizedLabel(key, {.size = size,
+                                              .lineSpacing = pxByLanguage(0, {{Lang::SimpleChinese, 21}}),
+                                              .fitBox = Size(px(1480), height)}),
+                         centered(std::max(y, bottom + height / 2)), 0.3f);
 }
 
 // Buttons
@@ -227,6 +230,9 @@ void PigAlert::showTip(Vec2 buttonPlace) {
                     centeredIn(tip, px(104)))
         ->setScale(0.5f);
     tip->runAction(sequence(delay(2), fadeOut(0.5f), removeSelf()));
+    // The same words would show round its edge.
+    message->setVisible(false);
+    tip->runAction(after(2, [this] { message->setVisible(true); }));
 }
 
 }  // namespace game

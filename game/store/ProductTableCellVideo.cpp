@@ -53,6 +53,7 @@ void ProductTableCell::initWatchVideo() {
                                                                                  {Lang::Arabic, 65}}),
                                                        .color = kWhite,
                                                        .outline = {{Color(127, 10, 176), px(6)}},
+                                                       .align = byDirection(HAlign::Left, HAlign::Right),
                                                        .lineSpacing = pxByLanguage(0, {{Lang::SimpleChinese, 18}}),
                                                        .fitWidth = px(640)});
     bgSprite->addChild(text)->place(leadingAnchor(), mirroredIn(bgSprite, {px(287), middle}));

@@ -33,7 +33,7 @@ TextLook consentButtonLook() {
                                       {Lang::Italian, 68}}),
             .effect = TextEffect::GreenButton,
             .lineSpacing = px(byDirection(-22, 0)),
-            .fitBox = px(Size(610, 160))};
+            .fitWidth = px(610)};
 }
 
 }  // namespace
