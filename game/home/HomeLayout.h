@@ -7,9 +7,6 @@
 namespace game {
 
 /// The height from which the home screen hangs its top bar. Beside a deep cut-out it reaches up a little.
-inline float homeTopEdge() {
-    const float cutOut = VLResolutionManager::getSafeTopEdge();
-    return winSize().height - cutOut + (cutOut > px(160) ? px(40) : 0);
-}
+inline float homeTopEdge() { return winSize().height - VLResolutionManager::getSafeTopEdge() + riseIntoCutOut(); }
 
 }  // namespace game

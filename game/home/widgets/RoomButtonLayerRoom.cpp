@@ -6,6 +6,7 @@
 #include "game/config/RewardCfg.h"
 #include "game/config/RoomCfg.h"
 #include "game/data/player/RoomData.h"
+#include "game/home/room/ShowBoxBonusLayer.h"
 #include "game/home/widgets/BonusButtons.h"
 #include "game/home/widgets/RoomButtonLayer.h"
 #include "game/home/widgets/RoomProgressBar.h"
@@ -23,14 +24,10 @@ RoomCfg* configOf(const RoomData* room) { return room ? room->getRoomCfg() : nul
 
 int slotCountOf(const RoomCfg& config) { return static_cast<int>(config.getAllSlots().size()); }
 
-/// "x3", or a time such as "60m", "1h30m" or "2h". Up to three minutes are made a present of to reach a full hour.
+/// As the bonus box says it, except that the bubble calls one hour "60m".
 std::string amountText(const RewardCfg& reward) {
-    const int count = reward.getCount();
-    if (reward.getType() != RewardType::UnlimitedLives) return format("x%d", count);
-    if (count <= 60) return format("%dm", count);
-    const int hours = (count + 3) / 60;
-    const int minutes = count - 60 * hours;
-    return minutes < 1 ? format("%dh", hours) : format("%dh%dm", hours, minutes);
+    if (reward.getType() == RewardType::UnlimitedLives && reward.getCount() == 60) return "60m";
+    return ShowBoxBonusLayer::amountText(reward.getType(), reward.getCount());
 }
 
 void addRewards(Node* bubble, const CfgList<RewardCfg>& rewards) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/UserData.h"
+#include "game/home/HomeLayout.h"
 #include "game/platform/AdManager.h"
 #include "game/ui/AutoLocalizeLabel.h"
 #include "game/ui/DeviceUtil.h"
@@ -125,8 +126,7 @@ Vec2 TopInfoNode::placeOf(int index) const {
     const BarLayout& layout = !isShort ? kLongLayout : DeviceUtil::isScaleForPad() ? kShortPadLayout : kShortLayout;
     const float cutOut = byDirection(VLResolutionManager::getSafeLeftEdge(), VLResolutionManager::getSafeRightEdge());
     return mirroredIn(winSize().width, {cutOut + px(layout.firstItemOffset + layout.itemSpacing * index),
-                                        winSize().height - VLResolutionManager::getSafeTopEdge() -
-                                            px(layout.topOffset) + riseIntoCutOut()});
+                                        homeTopEdge() - px(layout.topOffset)});
 }
 
 Vec2 TopInfoNode::iconPlaceOf(int index) const {

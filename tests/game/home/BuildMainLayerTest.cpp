@@ -1,8 +1,12 @@
+#include "engine/core/Clock.h"
+#include "game/config/ConfigConstants.h"
 #include "game/data/player/AppInfo.h"
 #include "game/data/player/Calendar.h"
+#include "game/data/player/LevelData.h"
 #include "game/data/player/PigData.h"
 #include "game/home/Stories.h"
 #include "game/home/room/ShowBoxBonusLayer.h"
+#include "game/platform/AdManager.h"
 #include "game/platform/HostCalls.h"
 #include "game/platform/IAPManager.h"
 #include "game/platform/IAPProduct.h"
@@ -59,6 +63,37 @@ TEST_F(Home, EverythingThatIsDueOpensInItsOrder) {
                                                     "PigUnlockAlert", "PigAlert"}));
     EXPECT_TRUE(home->isIdle());
     EXPECT_TRUE(room().isRewardClaimed(4));
+}
+
+TEST_F(Home, ARefusedAdsConsentAndTheLastLevelAreEachBroughtUpOnce) {
+    open();
+    AdManager::showUMPConsentOptionsAlert();
+    session.tap("Refuse");
+    session.wait(1);
+    clocks::advance(2 * kSecondsPerDay);
+    gametool::settlePlayer(kGameTotalLevelNum);
+    user().getLevelData(kGameTotalLevelNum)->setLevelStars(1);
+
+    open();
+    EXPECT_EQ(closeAll(), (std::vector<std::string>{"PersonalizedAdsAlert", "NotEnoughSilverAlert"}));
+    open();
+    EXPECT_EQ(closeAll(), std::vector<std::string>{});
+}
+
+TEST_F(Home, ARoomThatCameWithAnUpdateIsAnnouncedAfterTheUpdatesGift) {
+    gametool::furnishRoom(room());
+    career().setScenarioPlayed(story::kCat);
+    career().nextRoom();
+    open();
+    EXPECT_EQ(closeAll(), std::vector<std::string>{}) << "without an update";
+
+    DataManager::sharedAppInfo()->getAppUpdate()->checkVersionUpdate(make<VLVersion>("1.0"), make<VLVersion>("2.0"));
+    open();
+    session.tap("UpdateAlert>claim");
+    session.tap("UnlockNewRoomAlert>enter");
+    session.waitForNo("UnlockNewRoomAlert");
+    EXPECT_EQ(gametool::waitForHome(session)->getRoomData()->getRoomID(), 2);
+    EXPECT_EQ(career().getShowRoomReddot(), 0);
 }
 
 TEST_F(Home, TheBackKeyClosesTheBonusBoxOrTheHelpAndAsksNothing) {

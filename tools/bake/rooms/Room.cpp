@@ -106,6 +106,10 @@ private:
         place.number = room.slotCount() + 1;
         place.type = static_cast<int>(kind - kSlotKinds) + 1;
         place.isSurface = *kind == "wall" || *kind == "floor";
+        place.isRug = *kind == "rug";
+        if (const std::string* icon = statement.option("icon"))
+            std::tie(place.iconFrom, place.iconTo) = scope.pair(*icon);
+        if (const std::string* foot = statement.option("iconFoot")) place.iconFoot = scope.number(*foot);
         const std::string* pin = statement.option("pin");
         std::tie(place.pinX, place.pinY) = pin ? scope.pair(*pin) : std::pair(box.middle, box.foot - box.height / 2);
         if (const Place* earlier = statement.option("after") ? slotNamed(statement, "after") : support)

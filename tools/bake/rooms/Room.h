@@ -43,6 +43,12 @@ struct Place {
     bool allFree = false;
     /// Walls and floors are shown as a sample in the choice, and do not hop when they are put in.
     bool isSurface = false;
+    /// A rug's icon shows it more from above than the room does.
+    bool isRug = false;
+    /// The stretch of the canvas, from left to right, that the icons show: one of a pair, or a piece of what is long.
+    double iconFrom = 0, iconTo = kRoomWidth;
+    /// How far down the icons reach, so that they can leave out a long pole.
+    double iconFoot = kRoomHeight;
 
     bool isSlot() const { return !name.empty(); }
     int itemID(int style) const { return !isSlot() ? number : style == kWorn ? number * 10 : firstItem + style - 1; }

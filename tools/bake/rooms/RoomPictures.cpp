@@ -14,6 +14,7 @@ namespace {
 constexpr double kScale = kSharedDefinition.scale;
 constexpr double kAvatarSide = 250;
 constexpr double kSampleSide = 640;
+constexpr double kRugIconStretch = 2;
 
 int pixels(double units) { return static_cast<int>(std::lround(units * kScale)); }
 
@@ -45,6 +46,22 @@ PixelRect solidBounds(Image image) {
     return solid.empty() ? PixelRect{0, 0, image.width, image.height} : solid;
 }
 
+/// Whether something solid in the kept part of a picture runs into the picture's edge.
+bool isCutOff(const Image& whole, const PixelRect& kept) {
+    const PixelRect solid = solidBounds(whole.cropped(kept));
+    const int x = kept.x + solid.x, y = kept.y + solid.y;
+    return x == 0 || y == 0 || x + solid.width == whole.width || y + solid.height == whole.height;
+}
+
+Image partForIcon(const Cutout& item, const Place& slot) {
+    const int left = pixels(item.x) - item.image.width / 2, top = pixels(item.y) - item.image.height / 2;
+    const int from = std::max(pixels(slot.iconFrom) - left, 0);
+    const int to = std::min(pixels(slot.iconTo) - left, item.image.width);
+    const int height = std::min(pixels(slot.iconFoot) - top, item.image.height);
+    if (from >= to || height <= 0) throw SourceError(slot.origin, "its icon shows nothing of it");
+    return item.image.cropped({from, 0, to - from, height});
+}
+
 void placeOnCanvas(Image& canvas, const Cutout& cutout) {
     composite(canvas, cutout.image, pixels(cutout.x - cutout.image.width / kScale / 2),
               pixels(cutout.y - cutout.image.height / kScale / 2));
@@ -61,6 +78,7 @@ const Cutout& RoomPainter::cutout(const Furnishing& furnishing) {
     const PixelRect kept{x, y, std::min(ink.x + ink.width, pixels(kRoomWidth) - left) - x,
                          std::min(ink.y + ink.height, pixels(kRoomHeight) - top) - y};
     if (kept.empty()) throw SourceError(furnishing.drawing.origin, "this lies outside the room");
+    if (isCutOff(whole, kept)) throw SourceError(furnishing.drawing.origin, "this reaches too far out of its box");
     return cutouts[&furnishing] = {whole.cropped(kept), (left + x + kept.width / 2.0) / kScale,
                                    (top + y + kept.height / 2.0) / kScale};
 }
@@ -90,9 +108,12 @@ Image RoomPainter::avatar(const Place& slot, int style) {
         return framed(canvas, {slot.pinX - kHalf, slot.pinY - kHalf, slot.pinX + kHalf, slot.pinY + kHalf},
                       "room-sample", kAvatarSide, kAvatarSide);
     }
-    const PixelRect solid = solidBounds(item.image);
-    const int side = pixels(kAvatarSide), longest = std::max(solid.width, solid.height);
-    const Image small = resized(item.image.cropped(solid), solid.width * side / longest, solid.height * side / longest);
+    const Image shown = partForIcon(item, slot);
+    const PixelRect solid = solidBounds(shown);
+    const bool isWholeRug = slot.isRug && shown.width == item.image.width;
+    const int height = static_cast<int>(solid.height * (isWholeRug ? kRugIconStretch : 1));
+    const int side = pixels(kAvatarSide), longest = std::max(solid.width, height);
+    const Image small = resized(shown.cropped(solid), solid.width * side / longest, height * side / longest);
     return small.cropped({(small.width - side) / 2, (small.height - side) / 2, side, side});
 }
 

@@ -61,8 +61,11 @@ Outputs bakeRoom(const Studio& studio, const Room& room) {
 
 std::string keyOf(const Studio& studio, const Room& room) {
     std::string key =
-        "room 1 " + to_string(room.id) + ' ' + formatNumber(room.focusX) + ' ' + to_string(room.shownStyle);
+        "room 3 " + to_string(room.id) + ' ' + formatNumber(room.focusX) + ' ' + to_string(room.shownStyle);
     key += RoomPainter(studio, room).framesKey();
+    for (const Place& place : room.places) {
+        for (const double edge : {place.iconFrom, place.iconTo, place.iconFoot}) key += ' ' + formatNumber(edge);
+    }
     const std::string record = roomRecord(room, [&](const Furnishing& item) {
         key += item.drawing.key();
         return std::pair(item.left, item.top);

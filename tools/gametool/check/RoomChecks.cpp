@@ -30,6 +30,8 @@ constexpr int kPopcornSlot = 10;
 constexpr int kMostSlots = 16;
 /// Where a slot's button is clear of the bars at the top and the bottom.
 constexpr Rect kReachable(150, 1350, 3720, 1700);
+/// The preview shows the buttons of all slots at once.
+constexpr float kButtonPitch = 220;
 
 Value englishTable(const std::string& name) { return plist::read("Text/" + name + "/" + name + "-En.plist"); }
 
@@ -145,6 +147,7 @@ private:
         place.require(slot.getUnlockSilver() > 0, "it has no price");
         place.require(px(kReachable).contains(slot.getSlotPos(nullptr)),
                       "its button lies under the bars or off the room");
+        checkButtonIsClear(slot, place);
         requireText(place, slot.getNameTextKey());
 
         if (slot.getDefaultItem()) checkItem(*slot.getDefaultItem(), place);
@@ -158,6 +161,14 @@ private:
         const bool bringsStory = slot.getScenarioID() != 0 || (id == kCinema && slot.getSlotID() == kPopcornSlot);
         place.require(!bringsStory || std::ranges::none_of(steps, [&](int step) { return isBonusStep(step); }),
                       "it can be furnished on a bonus step, which skips its story");
+    }
+
+    void checkButtonIsClear(const SlotCfg& slot, const Findings& place) const {
+        for (const auto& [otherID, other] : room.getAllSlots()) {
+            if (otherID >= slot.getSlotID()) break;
+            place.require(slot.getSlotPos(nullptr).distance(other->getSlotPos(nullptr)) >= px(kButtonPitch),
+                          format("its button touches that of slot %d", otherID));
+        }
     }
 
     void checkChoice(const SlotCfg& slot, const Findings& place) const {
