@@ -157,9 +157,8 @@ void checkLevels(const Findings& findings) {
         here.require(isNew, "has the same boards as " + twin->second);
     };
     for (int number = 1; number <= kGameTotalLevelNum; ++number) {
-        for (const std::string& file : {configfiles::levelSource(number), configfiles::levelSourceB(number)}) {
-            if (files::exists(file)) checkFile(number, file);
-        }
+        checkFile(number, configfiles::levelSource(number));
+        if (files::exists(configfiles::levelSourceB(number))) checkFile(number, configfiles::levelSourceB(number));
     }
 }
 
