@@ -81,6 +81,8 @@ std::set<std::string> contentsOf(const LevelCfg& level) {
         names.insert(format("%s %d", family, static_cast<int>(value)));
     };
     for (const Topic topic : topicsOf(level)) name("topic", topic);
+    // The player makes these on any board.
+    for (const Topic topic : {Topic::Stripes, Topic::Missiles, Topic::Bombs, Topic::SameColor}) name("topic", topic);
     for (const auto& guest : level.getRoleCfgs()) {
         name("guest", guest->getRoleType());
         name("target", guest->getTargetItemCfg()->getCollectType());

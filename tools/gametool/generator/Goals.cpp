@@ -271,11 +271,14 @@ Order maltose(Stage& stage) {
         layPatches(stage, stage.sized(2.2f), 2, 2, Use::Rooted, standingApart(stage), [&](const Cells& box) {
             stage.put(box, code, Use::Rooted);
             stage.markGoal(box);
-            if (stage.level % 2 == 0) return;
-            // Some has leaked out already.
+            // Some has leaked out already, beyond the reach of the spray.
+            const auto hasRoomBelow = [&](Cell cell) {
+                return stage.allows(stepFrom(cell, Direction::Down, 3), Use::Floor);
+            };
+            const Direction way = std::ranges::all_of(box, hasRoomBelow) ? Direction::Down : Direction::Up;
             for (const Cell cell : box) {
-                const Cell below = stepFrom(cell, Direction::Down, 3);
-                if (stage.allows(below, Use::Floor)) stage.putFloor(below, "133");
+                const Cell leak = stepFrom(cell, way, 3);
+                if (stage.allows(leak, Use::Floor)) stage.putFloor(leak, "133");
             }
         });
     return {Target::Maltose, game::MaltoseBoxCfg::kSprayedCells * boxes};
