@@ -34,6 +34,12 @@ bool splitsThaiSyllable(char32_t before, char32_t after) {
     return (before >= U'\u0E40' && before <= U'\u0E44') || (after >= U'\u0E30' && after <= U'\u0E33');
 }
 
+/// The small kana and the mark of a long vowel, with which no line should start.
+bool endsJapaneseSyllable(char32_t c) {
+    constexpr std::u32string_view kEndings = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮー";
+    return kEndings.find(c) != kEndings.npos;
+}
+
 /// Sets the lines of a text between two line feeds.
 class Paragraph {
 public:
@@ -87,6 +93,9 @@ private:
         std::vector<char> breaks(text.size());
         set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());
         for (char& verdict : breaks) verdict = verdict == LINEBREAK_ALLOWBREAK || verdict == LINEBREAK_MUSTBREAK;
+        for (size_t i = 1; i < text.size(); ++i) {
+            if (endsJapaneseSyllable(text[i])) breaks[i - 1] = false;
+        }
         return breaks;
     }
 

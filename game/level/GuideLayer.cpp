@@ -156,13 +156,14 @@ void GuideLayer::buildSpeaker(const GuideStepCfg& step) {
         LabelAnimated::createWithLocalizationTTF(step.getLocalizeText(), fontSize(alertScale), 0, HAlign::Center),
         Z::Text);
     textLabel->setPerfectDimension(px(kTextRoom) * alertScale);
-    textLabel->setTextColor(byDirection(kWhite, kInk));
+    textLabel->setTextColor(kWhite);
     textLabel->setNormalTextColor(kInk);
     textLabel->setRedTextColor(kMarkedInk);
     textLabel->setLineKerning(currentLanguage() == Lang::SimpleChinese ? px(15) : 0);
 
     pointerArrow = addChild(frameSprite("Guide/arrow.png"), Z::Pointer);
-    bubbleArrow = bubble->addChildAt(frameSprite("Guide/text_arrow.png"), px(1519, 80));
+    bubbleArrow = bubble->addChildAt(frameSprite("Guide/text_arrow.png"), mirroredIn(bubble, px(1519, 80)));
+    bubbleArrow->setFlippedX(isRightToLeft());
     bubbleArrow->runAction(repeatForever(moveBy(0.45f, px(0, 20)), moveBy(0.45f, px(0, -20))));
     hand = addChild(frameSprite("Guide/hand.png"), Z::Pointer);
     hand->setAnchorPoint(Anchor::TopLeft);

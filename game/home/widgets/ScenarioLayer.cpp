@@ -229,7 +229,9 @@ void ScenarioLayer::showLine(const ScenarioStepCfg& step, bool typed) {
     textLabel->setFontSize(px(kLineSize));
     textLabel->setString(line);
     isTyping = typed;
-    if (typed) textLabel->animateInTypeWriter(0.02f * line.size(), false, [this] { isTyping = false; });
+    // The invisible blanks between Thai words take no time to type.
+    const float seconds = 0.02f * replaceAll(line, "\u200B", "").size();
+    if (typed) textLabel->animateInTypeWriter(seconds, false, [this] { isTyping = false; });
 }
 
 // Playing

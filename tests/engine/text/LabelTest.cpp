@@ -69,6 +69,7 @@ TEST_F(Labels, WrapWhereTheLanguageAllows) {
     EXPECT_EQ(wrap("HH", "."), "H|H");
     EXPECT_EQ(wrap("甜蜜的关卡", "甜蜜的"), "甜蜜的|关卡");
     EXPECT_EQ(wrap("甜蜜的。关", "甜蜜的", true), "甜蜜|的。关");
+    EXPECT_EQ(wrap("ボムケーキ", "ボムケ"), "ボム|ケーキ");
     EXPECT_EQ(wrap("กกกเกม", "กกกเ"), "กกก|เกม");
 }
 

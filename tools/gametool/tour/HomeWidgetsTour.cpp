@@ -137,7 +137,7 @@ void visitStories(Tour& tour) {
         auto* story = static_cast<ScenarioLayer*>(tour.waitFor("ScenarioLayer"));
         const auto lines = DataConfig::shareInstance()->getScenarioCfg(id)->getAllSteps().size();
         while (story->getCurrentStep() < static_cast<int>(lines)) story->nextStep();
-        settleFor(tour, format("%02d", id), 3);
+        settleFor(tour, format("%02d", id), 5);
     }
 }
 
