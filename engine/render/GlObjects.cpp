@@ -1,6 +1,7 @@
 #include "engine/render/GlObjects.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include <GLES2/gl2.h>
@@ -89,7 +90,10 @@ GLenum arrangeChannels(Pixels& pixels) {
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (!extensions || !std::strstr(extensions, "GL_EXT_texture_format_BGRA8888")) return GL_RGBA;
     for (uint8_t *pixel = pixels.bytes.data(), *end = pixel + pixels.bytes.size(); pixel != end; pixel += 4) {
-        std::swap(pixel[0], pixel[2]);
+        uint32_t word;
+        std::memcpy(&word, pixel, sizeof word);
+        word = std::rotr(__builtin_bswap32(word), 8);
+        std::memcpy(pixel, &word, sizeof word);
     }
     return GL_BGRA_EXT;
 }

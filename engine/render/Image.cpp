@@ -1,8 +1,7 @@
 #include "engine/render/Image.h"
 
-#include <memory>
-
-#include <SDL_image.h>
+#include <png.h>
+#include <webp/decode.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -10,8 +9,6 @@
 
 namespace engine {
 namespace {
-
-using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Every format that we read tells its size within this many bytes.
 constexpr size_t kHeaderSize = 32;
@@ -47,16 +44,26 @@ std::optional<Pixels> peekPngOrWebP(std::string_view file) {
     return std::nullopt;
 }
 
-std::optional<Pixels> decodePngOrWebP(std::string_view file) {
-    // The codecs start themselves on first use, but not safely on two threads at once.
-    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
-    SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-    const auto* bytes = static_cast<const uint8_t*>(surface->pixels);
-    return Pixels{surface->w, surface->h, {bytes, bytes + size_t{4} * surface->w * surface->h}};
+/// Both fill pixels that already have the picture's size.
+bool decodePng(std::string_view file, Pixels& pixels) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return false;
+    png.format = PNG_FORMAT_RGBA;
+    const bool decoded = PNG_IMAGE_SIZE(png) == pixels.bytes.size() &&
+                         png_image_finish_read(&png, nullptr, pixels.bytes.data(), 0, nullptr);
+    png_image_free(&png);
+    return decoded;
+}
+
+bool decodeWebP(std::string_view file, Pixels& pixels) {
+    return WebPDecodeRGBAInto(reinterpret_cast<const uint8_t*>(file.data()), file.size(), pixels.bytes.data(),
+                              pixels.bytes.size(), pixels.width * 4);
+}
+
+std::optional<Pixels> decodePngOrWebP(std::string_view file, const Pixels& size) {
+    Pixels pixels = Pixels::blank(size.width, size.height);
+    if (!(file.starts_with("RIFF") ? decodeWebP : decodePng)(file, pixels)) return std::nullopt;
+    return pixels;
 }
 
 }  // namespace
@@ -64,7 +71,7 @@ std::optional<Pixels> decodePngOrWebP(std::string_view file) {
 std::optional<Pixels> ImageDecoder::decode(const std::string& fullPath) const {
     const std::string file = files::read(fullPath, sizeOnly ? kHeaderSize : std::string::npos).value_or("");
     if (auto size = peekPvr(file)) return sizeOnly ? size : decodePvr(file, key);
-    if (auto size = peekPngOrWebP(file)) return sizeOnly ? size : decodePngOrWebP(file);
+    if (auto size = peekPngOrWebP(file)) return sizeOnly ? size : decodePngOrWebP(file, *size);
     return std::nullopt;
 }
 
@@ -85,12 +92,13 @@ bool Image::init(Pixels content) {
 }
 
 bool savePng(const Pixels& pixels, const std::string& path) {
-    const SdlSurface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.bytes.data()), pixels.width, pixels.height, 32,
-                                           pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (surface && !pixels.bytes.empty() && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
-    logLine(format("Cannot write %s: %s", path.c_str(), SDL_GetError()));
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(pixels.width),
+                  .height = static_cast<png_uint_32>(pixels.height),
+                  .format = PNG_FORMAT_RGBA};
+    if (!pixels.bytes.empty() && png_image_write_to_file(&png, path.c_str(), false, pixels.bytes.data(), 0, nullptr))
+        return true;
+    logLine(format("Cannot write %s: %s", path.c_str(), png.message));
     return false;
 }
 

@@ -11,14 +11,18 @@ Texture::Texture(Pixels pixels, std::string cacheKey)
     : width(pixels.width),
       height(pixels.height),
       pixelsPerPoint(display().getContentScale()),
-      opaque(pixels.isOpaque()),
       key(std::move(cacheKey)) {
+    fill(std::move(pixels));
+}
+
+Texture::~Texture() = default;
+
+void Texture::fill(Pixels pixels) {
+    opaque = pixels.isOpaque();
     Surface* surface = Surface::current();
     if (!surface || pixels.bytes.empty()) return;
     if (!opaque) pixels.premultiply();
     uploaded = surface->getRenderer().upload(std::move(pixels));
 }
-
-Texture::~Texture() = default;
 
 }  // namespace engine

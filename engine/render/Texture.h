@@ -26,6 +26,9 @@ public:
     /// The full path of its file, or the key that it was added under.
     const std::string& getKey() const { return key; }
 
+    /// Replaces what it shows. Its size stays.
+    void fill(Pixels pixels);
+
     bool isOpaque() const { return opaque; }
     /// Null without graphics.
     const GlTexture* getGlTexture() const { return uploaded.get(); }
@@ -34,7 +37,7 @@ private:
     int width;
     int height;
     float pixelsPerPoint;
-    bool opaque;
+    bool opaque = false;
     std::string key;
     std::unique_ptr<GlTexture> uploaded;
 };

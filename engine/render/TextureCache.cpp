@@ -7,6 +7,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "engine/render/Display.h"
+#include "engine/render/ParallelLoading.h"
 
 namespace engine {
 
@@ -23,7 +24,13 @@ Texture* TextureCache::find(const std::string& fileOrKey) const {
 Texture* TextureCache::load(const std::string& file) {
     if (Texture* texture = find(file)) return texture;
     const std::string path = files::fullPath(file);
-    if (auto pixels = getDecoder().decode(path)) return keep(std::move(*pixels), path);
+    ImageDecoder decoder = getDecoder();
+    if (parallel) decoder.sizeOnly = true;
+    if (auto pixels = decoder.decode(path)) {
+        Texture* texture = keep(std::move(*pixels), path);
+        if (parallel) parallel->decodeInto(*texture);
+        return texture;
+    }
     reportMissingAsset("picture", file);
     return nullptr;
 }

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class ParallelLoading;
+
 /// Keeps the textures that were loaded, by full path or by a key of the caller's. Removing one drops only the cache's
 /// own reference, at the end of the step: whoever shows it goes on doing so.
 class TextureCache {
@@ -38,6 +40,8 @@ public:
     ImageDecoder getDecoder() const;
 
 private:
+    friend class ParallelLoading;
+
     Texture* keep(Pixels pixels, const std::string& key);
     void finishLoading(const std::string& file, std::optional<Pixels> pixels, const std::string& path);
 
@@ -45,6 +49,8 @@ private:
     /// The requests that wait for a file, by the name that they gave.
     std::map<std::string, std::vector<Callback>> waiting;
     TextureKey textureKey{};
+    /// The one that takes over decoding just now, if any.
+    ParallelLoading* parallel = nullptr;
 };
 
 TextureCache& textures();

@@ -3,6 +3,7 @@
 #include "game/home/BuildMainLayer.h"
 
 #include "engine/core/Singleton.h"
+#include "engine/render/ParallelLoading.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/app/LoadingCloud.h"
@@ -60,6 +61,7 @@ void BuildMainLayer::goHome(int openedLevel) {
 
 bool BuildMainLayer::init(int openedLevel, RoomData* room) {
     if (!room) return false;
+    const ParallelLoading pictures;
     openedLevelID = openedLevel;
     roomData = room;
     // The room is saved before the player. A kill in between must not leave a tutorial that waits for a sold slot.

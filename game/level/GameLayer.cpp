@@ -6,6 +6,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/ParallelLoading.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
@@ -65,6 +66,7 @@ Scene* GameLayer::scene(GameData* run) { return make<Scene>(make<GameLayer>(run)
 
 bool GameLayer::init(GameData* run) {
     if (!run) return false;
+    const ParallelLoading pictures;
     gameData = run;
     loadResource();
     rules().setCurrentGameData(run);
@@ -168,8 +170,9 @@ void GameLayer::buildHud() {
     dial->setFlippedX(isRightToLeft());
     const std::string caption = VLLocalizedFile::sharedInstance()->getLocalizedFile("GameLayerUI/move.png", false);
     dial->addChildAt(frameSprite(caption), px(byDirection(296, 206), 285));
-    movesLabel = dial->addChildAt(make<VLLabelSpriteFrame>(std::to_string(gameData->getMoves()), "GameLayerUI/MoveNum/"),
-                                  px(byDirection(290, 212), 186));
+    movesLabel =
+        dial->addChildAt(make<VLLabelSpriteFrame>(std::to_string(gameData->getMoves()), "GameLayerUI/MoveNum/"),
+                         px(byDirection(290, 212), 186));
     movesLabel->setName("moves");
     scoreArc = addChildAt(make<ScoreArc>(gameData.get()), dialCentre(), LevelZ::Hud);
 

@@ -3,6 +3,7 @@
 #include "engine/io/Plist.h"
 #include "engine/render/Display.h"
 #include "engine/render/FrameAnimation.h"
+#include "engine/render/ParallelLoading.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/PictureTest.h"
@@ -81,6 +82,28 @@ TEST_F(Pictures, DamagedFilesGiveNullAndOneLogLine) {
     const LogCapture log;
     EXPECT_EQ(make<Image>("absent.png"), nullptr);
     EXPECT_EQ(log.count("absent.png"), 1);
+}
+
+TEST_F(Pictures, LoadedInParallelAreWholeAfterwardsAndADamagedOneShowsNothing) {
+    useGraphics();
+    const auto colorOf = [](int i) { return Color::hex(0x102030 * (i % 5 + 1)); };
+    for (int i = 0; i < 20; ++i) writePicture(format("%d.png", i), plainPixels(16, 16, colorOf(i)));
+    writeAsset("cut.png", files::read("0.png")->substr(0, 50));
+    const LogCapture log;
+    {
+        const ParallelLoading outer;
+        for (int i = 0; i < 20; ++i) {
+            const ParallelLoading inner;
+            scene()->addChildAt(make<Sprite>(format("%d.png", i)), {20.f * i + 20, 50});
+        }
+        scene()->addChildAt(make<Sprite>("cut.png"), {20, 50});
+        EXPECT_EQ(make<Sprite>("absent.png"), nullptr);
+        textures().removeAll();
+    }
+    photograph();
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(shows({20.f * i + 20, 50}, colorOf(i))) << i;
+    EXPECT_EQ(log.count("cut.png"), 1);
+    EXPECT_EQ(make<Sprite>("cut.png"), nullptr);
 }
 
 TEST_F(Pictures, DamagedSheetsAddNoFrameAtAll) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -7,71 +6,27 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Text.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Surface.h"
-#include "engine/scene/Director.h"
 #include "game/config/DataConfig.h"
 #include "game/data/level/GameData.h"
-#include "game/data/player/CareerData.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/LevelData.h"
 #include "game/data/player/UserData.h"
-#include "game/home/BuildMainLayer.h"
 #include "game/level/GameLayer.h"
 #include "game/platform/TAEvents.h"
 #include "host/desktop/Environment.h"
 #include "tools/gametool/Command.h"
 #include "tools/gametool/Jobs.h"
+#include "tools/gametool/bench/Subjects.h"
 #include "tools/gametool/bot/Bot.h"
-#include "tools/gametool/drawing/LevelDrawing.h"
-#include "tools/gametool/session/Career.h"
-#include "tools/gametool/session/LevelRun.h"
 
 namespace gametool {
 namespace {
 
-constexpr int kOpenedLevel = 777;
-
-class Stopwatch {
-public:
-    double milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point start = Clock::now();
-};
-
-struct Frames {
-    std::vector<double> wholeMs, logicMs, drawCalls;
-};
-
-double quantile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(share * (values.size() - 1)));
-}
-
-double median(const std::vector<double>& values) { return quantile(values, 0.5); }
-
-/// Draws and times every step that `act` takes.
-Frames film(Session& session, const std::function<void()>& act) {
-    Frames frames;
-    session.wrapSteps([&](const std::function<void()>& step) {
-        const Stopwatch watch;
-        step();
-        session.getHost().draw();
-        const Renderer::Stats& stats = Surface::current()->getRenderer().getStats();
-        frames.logicMs.push_back(watch.milliseconds() - stats.glSeconds * 1000);
-        frames.drawCalls.push_back(stats.drawCalls);
-        Surface::current()->finish();
-        frames.wholeMs.push_back(watch.milliseconds());
-    });
-    act();
-    session.wrapSteps(nullptr);
-    return frames;
-}
+/// In a package that nothing before it reads.
+constexpr int kOpenedLevel = 751;
+/// The speed of play is measured on every fiftieth level.
+constexpr int kSimulatedLevelStep = 50;
 
 double millisecondsSinceProcessStart() {
     constexpr int kStartTimeAfterName = 20;
@@ -95,30 +50,8 @@ double measureStartUp(Session& session) {
     });
     session.launch();
     session.wrapSteps(nullptr);
+    if (builtAt == 0) throw std::runtime_error("the start-up sequence did not run");
     return builtAt;
-}
-
-Scene* fourBlendedPictures() {
-    auto* scene = make<Scene>();
-    for (int i = 0; i < 4; ++i) {
-        Pixels pixels = Pixels::blank(720, 1280);
-        std::ranges::fill(pixels.bytes, 100 + i);
-        scene->addChildAt(make<Sprite>(make<Texture>(std::move(pixels))), winCenter());
-    }
-    return scene;
-}
-
-Frames filmHome(Session& session) {
-    RoomData& room = moveIntoRoom(2);
-    furnishRoom(room);
-    session.show([&] {
-        return BuildMainLayer::scene(0, DataManager::currentUser()->getCareerData()->getBuilding(1)->getRoom(1));
-    });
-    session.wait(2);
-    return film(session, [&] {
-        for (int i = 0; i < 4; ++i)
-            session.drag(winSize().at(i % 2 ? 0.2f : 0.8f, 0.3f), winSize().at(i % 2 ? 0.8f : 0.2f, 0.3f), 1);
-    });
 }
 
 double measureLevelOpening() {
@@ -130,36 +63,19 @@ double measureLevelOpening() {
     return watch.milliseconds();
 }
 
-/// Full of covers and obstacles, with special pairs to fire and moves to spare for the last bonus.
-LevelCfg* busyLevel() {
-    return drawLevel({.pages = {{.board = "?   ?   ?   ?   ?   ?   ?   ?   ?\n"
-                                          "?   *   *   ?   N   ?   -   *   ?\n"
-                                          "?   ?   ?   ?   ?   ?   ?   ?   ?\n"
-                                          "?+~ ?+~ O   ?   @   |   O   ?+~ ?+~\n"
-                                          "?+~ ?+~ ?   N   ?   N   ?   ?+~ ?+~\n"
-                                          "?   ^   ^   ?   ?   ?   -   |   ?\n"
-                                          "C   ?   ?   ?   ?   ?   ?   ?   C\n"
-                                          "C   C   ?   @   ^   ?   ?   C   C\n"
-                                          "C   C   C   C   C   C   C   C   C"}},
-                      .guests = {{TargetCollectType::Chocolate, 15}, {TargetCollectType::RedCandy, 90}},
-                      .moves = 35});
-}
-
-Frames filmLevel(Session& session) {
-    startLevel(session, busyLevel());
-    return film(session, [&] {
-        if (playOnScreen(session).outcome != Outcome::Won)
-            throw std::runtime_error("the bot did not win the busy level");
-    });
-}
-
 double measureSimulation() {
     Session session;
     session.start();
     double gameSeconds = 0;
     const Stopwatch watch;
-    for (int level = 50; level <= 1550; level += 50) {
-        gameSeconds += playLevel(session, DataConfig::shareInstance()->getLevelCfg(level)).gameSeconds;
+    for (int number = kSimulatedLevelStep; number <= kGameTotalLevelNum; number += kSimulatedLevelStep) {
+        LevelCfg* level = DataConfig::shareInstance()->getLevelCfg(number);
+        if (!level) throw std::runtime_error(format("there is no level %d", number));
+        const PlayResult result = playLevel(session, level);
+        // Waiting is cheap, and would flatter the figure.
+        if (result.outcome == Outcome::Stuck)
+            throw std::runtime_error(format("level %d: %s", number, describe(result).c_str()));
+        gameSeconds += result.gameSeconds;
     }
     return gameSeconds * 1000 / watch.milliseconds();
 }
@@ -171,6 +87,10 @@ double peakMegabytes() {
 }
 
 class BenchCommand : public Command {
+    std::vector<Option> options() override {
+        return {{"--pictures", &pictureFolder, "A folder for a picture of each second that is measured"}};
+    }
+
     int run() override {
         host::requireAssets();
         measureWithGraphics();
@@ -184,24 +104,31 @@ class BenchCommand : public Command {
     void measureWithGraphics() {
         Session session({.graphics = true});
         note("startup_ms", measureStartUp(session));
-        note("home_frame_ms", median(filmHome(session).wholeMs));
+        const Film home = shoot(session, "home", filmHome);
         note("level_open_ms", measureLevelOpening());
+        const Film level = shoot(session, "level", filmLevel);
+        const Film floor = shoot(session, "floor", filmFloor);
 
-        const Frames level = filmLevel(session);
-        note("level_frame_ms", median(level.wholeMs));
-        note("level_frame_p99_ms", quantile(level.wholeMs, 0.99));
-        note("logic_ms", median(level.logicMs));
-        note("draw_calls", median(level.drawCalls));
+        note("floor_ms", floor.median(&FrameCost::wholeMs));
+        note("home_frame_ms", home.median(&FrameCost::wholeMs));
+        note("level_frame_ms", level.median(&FrameCost::wholeMs));
+        note("level_frame_p99_ms", level.quantile(&FrameCost::wholeMs, 0.99));
+        note("logic_ms", level.median(&FrameCost::logicMs));
+        note("draw_calls", level.median(&FrameCost::drawCalls));
+    }
 
-        session.show(fourBlendedPictures);
-        note("floor_ms", median(film(session, [&] { session.wait(3); }).wholeMs));
+    Film shoot(Session& session, const char* name, void (*subject)(Session&, Film&)) const {
+        Film film(session, name, pictureFolder);
+        subject(session, film);
+        std::fprintf(stderr, "%s\n", film.describe().c_str());
+        return film;
     }
 
     void note(const char* key, double value) {
         members += format("%s\"%s\": %.4g", members.empty() ? "" : ", ", key, value);
-        std::fprintf(stderr, "bench: %s\n", key);
     }
 
+    std::string pictureFolder;
     std::string members;
 };
 
