@@ -21,7 +21,7 @@ protected:
     }
 
     void waitForNextRun() {
-        const RefPtr<GameData> last = &run();
+        const RefPtr<GameData> last = rules().getCurrentGameData();
         ASSERT_TRUE(session.waitUntil([&] { return rules().getCurrentGameData() && &run() != last.get(); }));
     }
 
