@@ -86,6 +86,8 @@ struct Surface::Handles {
         if (!videoStarted) return false;
         if (!offscreen && !hasDesktop()) return SDL_SetError("there is no desktop to show a window on") == 0;
 
+        // SDL would drop the click that brings the window to the front.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         askForContext();
         const Size size = offscreen ? frame : fitDesktop(frame);
         const Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

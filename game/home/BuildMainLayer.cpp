@@ -123,7 +123,11 @@ void BuildMainLayer::scrollToOpeningStory() {
 }
 
 void BuildMainLayer::saveContentOffsetX() {
-    roomData->setContentOffsetX(roomLayer->getRoomBgLayer()->getContentOffset().x);
+    const float offset = roomLayer->getRoomBgLayer()->getContentOffset().x;
+    if (offset == roomData->getContentOffsetX()) return;
+    roomData->setContentOffsetX(offset);
+    // Playing a level writes no room file, so the next start would open the room somewhere else.
+    DataManager::currentUser()->saveRoom(roomData->getRoomID());
 }
 
 bool BuildMainLayer::isAlertDisplay() const { return AlertBase::shownIn(this) || !getChildren<PigOverlay>().empty(); }

@@ -42,6 +42,19 @@ protected:
     }
 };
 
+TEST_F(Home, TheNextStartOpensTheRoomWhereItWasLeftForALevel) {
+    open();
+    ASSERT_TRUE(becomesIdle());
+    view().getRoomBgLayer()->scrollToX(-200, false);
+    session.tap("start");
+    session.tap("BeginLevelAlert>play");
+    session.waitFor("GameLayer");
+
+    session.launch();
+    home = gametool::waitForHome(session);
+    EXPECT_FLOAT_EQ(view().getRoomBgLayer()->getContentOffset().x, -200);
+}
+
 TEST_F(Home, EverythingThatIsDueOpensInItsOrder) {
     gametool::settlePlayer(35);
     DataManager::sharedAppInfo()->setIsGDPR(false);
