@@ -32,6 +32,7 @@ void rewind(double time) {
     fillPiggyBank(0);
     UserData& user = *DataManager::currentUser();
     user.addSilver(-user.getSilver());
+    user.addCoin(-user.getCoin());
     user.addLife(kMaxLives - user.getLives());
     user.setUnlockLevel(kSettledLevel);
     user.getLevelData(kSettledLevel)->setLevelStars(0);

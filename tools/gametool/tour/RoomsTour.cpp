@@ -1,8 +1,9 @@
 #include "engine/core/Text.h"
 #include "game/config/ConfigConstants.h"
 #include "game/data/player/AppInfo.h"
+#include "game/data/player/CareerData.h"
 #include "game/data/player/DataManager.h"
-#include "game/data/player/RoomData.h"
+#include "game/data/player/UserData.h"
 #include "game/home/BuildMainLayer.h"
 #include "tools/gametool/session/Career.h"
 #include "tools/gametool/tour/Tour.h"
@@ -13,10 +14,13 @@ namespace {
 
 constexpr float kOffsetOfTheMiddle = -1200;
 constexpr int kStyles = 3;
+constexpr ScenarioID kLastStory = 30;
 
 void visitRoom(Tour& tour, int id) {
     DataManager::sharedAppInfo()->setIsGDPR(true);
     RoomData& room = moveIntoRoom(id);
+    for (ScenarioID story = 1; story <= kLastStory; ++story)
+        DataManager::currentUser()->getCareerData()->setScenarioPlayed(story);
     for (int style = 0; style <= kStyles; ++style) {
         if (style > 0) furnishRoom(room, style);
         room.setContentOffsetX(px(kOffsetOfTheMiddle));
