@@ -12,9 +12,12 @@
 #include "game/data/player/PropData.h"
 #include "game/data/player/UserData.h"
 #include "game/dialogs/level/PauseLayer.h"
+#include "game/dialogs/settings/ExitAlert.h"
+#include "game/home/BuildMainLayer.h"
 #include "game/level/GameLayer.h"
 #include "game/ui/AlertBase.h"
 #include "tools/gametool/Jobs.h"
+#include "tools/gametool/session/HomeRun.h"
 #include "tools/gametool/session/Selector.h"
 
 namespace gametool {
@@ -118,22 +121,45 @@ void Monkey::checkThatTheBoardSettles() {
     throw std::runtime_error(message);
 }
 
+/// Likewise the home must wake all its buttons and let its counters go on, unless it waits for an answer.
+void Monkey::checkThatTheHomeSettles() {
+    const auto hasSettled = [this] {
+        const BuildMainLayer* home = findHome();
+        if (!home || session.getRoot() != director().getRunningScene()) return true;
+        if (home->isAlertDisplay() || home->getIsGuide() || home->getIsChooseItemLayerShow()) return true;
+        if (home->getShowBoxBonusLayer() || session.find("ScenarioLayer")) return true;
+        return home->isIdle() && !DataManager::currentUser()->getIsShowTemp();
+    };
+    if (session.waitUntil(hasSettled)) return;
+    throw std::runtime_error(findHome()->isIdle() ? "the home's counters stand still" : "the home's buttons stay off");
+}
+
+void Monkey::waitForRest() {
+    checkThatTheBoardSettles();
+    checkThatTheHomeSettles();
+}
+
 /// From anywhere in the game, input alone must lead to another scene: from the home into a level, or out of one.
 void Monkey::findAWayOut() {
-    checkThatTheBoardSettles();
+    waitForRest();
     session.getAnswers().video = host::Answers::Video::Complete;
     session.waitUntil([] { return !director().isChangingScene(); });
     const WeakPtr<Scene> start = director().getRunningScene();
     for (int attempt = 0; attempt < kEscapeAttempts; ++attempt) {
         if (director().getRunningScene() != start.get()) return;
+        if (director().isQuitRequested()) return session.launch();
         // After the last level, all that the start button can do is to say so.
         if (DataManager::currentUser()->ifAllLevelPassed() && screensInView.contains("NotEnoughSilverAlert")) return;
-        // Quitting is no way out, and a player without lives just waits.
-        if (director().isQuitRequested()) return session.launch();
+        // A player without lives just waits.
         if (DataManager::currentUser()->getLives() == 0) session.skipTime(kSecondsForALife);
         static constexpr std::array kInputs{&Monkey::tapAnywhere, &Monkey::drag, &Monkey::playSomeMoves,
-                                            &Monkey::pressBack};
-        (this->*(chance(60) ? &Monkey::tapAButton : kInputs[between(0, kInputs.size() - 1)]))();
+                                            &Monkey::pressBack, &Monkey::headForALevel};
+        if (findHome() && dynamic_cast<ExitAlert*>(AlertBase::shownIn(findHome()))) {
+            // Quitting is no way out.
+            pressBack();
+        } else {
+            (this->*(chance(50) ? &Monkey::tapAButton : kInputs[between(0, kInputs.size() - 1)]))();
+        }
         session.wait(0.5);
         look();
         ++tally["inputs in search of a way out"];

@@ -42,6 +42,8 @@ private:
     void look();
     void checkBalances() const;
     void checkThatTheBoardSettles();
+    void checkThatTheHomeSettles();
+    void waitForRest();
     void findAWayOut();
 
     // The events (MonkeyEvents.cpp)
@@ -51,6 +53,7 @@ private:
     void tapAnywhere() { session.tap(anywhere()); }
     void tapTwice();
     void drag();
+    void flurry();
     void holdThroughAnInterruption();
     void pressBack() { session.pressBack(); }
     void headForALevel();
@@ -59,14 +62,17 @@ private:
     void idle() { session.wait(between(1, 6)); }
     void changeAnswers();
     void callBackOutOfTurn();
+    void settleAnOldOrder();
     void jumpInTime();
     void visitBackground();
     void changeLanguage();
     void restart();
+    void launchImpatiently();
 
     /// The level on screen, unless a dialog, the pause menu, a raised hammer or a prompt of the host holds it up.
     GameLayer* findLevelInPlay();
-    void tapOneOf(Node& scope);
+    /// The middle of one of the buttons below the node, or any point if it has none.
+    Vec2 aimAtAButton(Node& scope);
 
     const int seed;
     const std::string pictureFolder;

@@ -15,6 +15,8 @@
 #include "game/home/room/BuildRoomLayer.h"
 #include "game/level/GameLayer.h"
 #include "game/platform/HostCalls.h"
+#include "game/platform/IAPManager.h"
+#include "game/platform/IAPProductCfg.h"
 #include "game/ui/AlertBase.h"
 #include "game/ui/AutoLocalizeLabel.h"
 #include "tools/gametool/bot/Bot.h"
@@ -48,18 +50,21 @@ Node* findFrontDialog(Node& root) {
 
 void Monkey::doSomething() {
     static constexpr std::pair<int, void (Monkey::*)()> kEventsPerThousand[] = {
-        {390, &Monkey::tapAButton},
+        {342, &Monkey::tapAButton},
         {110, &Monkey::tapAnywhere},
         {50, &Monkey::tapTwice},
         {90, &Monkey::drag},
+        {30, &Monkey::flurry},
         {20, &Monkey::holdThroughAnInterruption},
         {50, &Monkey::pressBack},
         {50, &Monkey::headForALevel},
         {60, &Monkey::playSomeMoves},
         {60, &Monkey::workOnTheRoom},
         {40, &Monkey::idle},
+        {10, &Monkey::waitForRest},
         {25, &Monkey::changeAnswers},
         {25, &Monkey::callBackOutOfTurn},
+        {8, &Monkey::settleAnOldOrder},
         {14, &Monkey::jumpInTime},
         {8, &Monkey::visitBackground},
         {4, &Monkey::changeLanguage},
@@ -79,17 +84,17 @@ Vec2 Monkey::anywhere() {
     return winSize().at(x, between(0, 1000) / 1000.f);
 }
 
-void Monkey::tapOneOf(Node& scope) {
+Vec2 Monkey::aimAtAButton(Node& scope) {
     std::vector<Node*> buttons;
     collectButtons(scope, buttons);
-    if (buttons.empty()) return tapAnywhere();
-    session.tap(buttons[between(0, std::ssize(buttons) - 1)]->getWorldBoundingBox().center());
+    if (buttons.empty()) return anywhere();
+    return buttons[between(0, std::ssize(buttons) - 1)]->getWorldBoundingBox().center();
 }
 
 void Monkey::tapAButton() {
     Node& root = *session.getRoot();
     Node* dialog = findFrontDialog(root);
-    tapOneOf(dialog && chance(90) ? *dialog : root);
+    session.tap(aimAtAButton(dialog && chance(90) ? *dialog : root));
 }
 
 void Monkey::tapTwice() {
@@ -103,16 +108,28 @@ void Monkey::drag() {
     session.drag(from, to, between(1, 20) * kStepSeconds);
 }
 
+/// Taps, flicks and keys that pile up, as they do behind a slow frame.
+void Monkey::flurry() {
+    host::DesktopHost& host = session.getHost();
+    for (int left = between(2, 8); left > 0; --left) {
+        Vec2 point = chance(50) ? aimAtAButton(*session.getRoot()) : anywhere();
+        host.touch(TouchPhase::Began, point);
+        if (chance(40)) {
+            const Vec2 stride = Vec2(25, 0).rotated(toRadians(90.f * between(0, 3)));
+            for (int i = 0; i < 3; ++i) host.touch(TouchPhase::Moved, point += stride);
+        }
+        host.touch(TouchPhase::Ended, point);
+        if (chance(15)) host.pressBack();
+        if (chance(30)) session.step();
+    }
+}
+
 /// The screen may have changed altogether by the time that the finger is lifted.
 void Monkey::holdThroughAnInterruption() {
-    static constexpr std::array kInterruptions{&Monkey::pressBack, &Monkey::idle, &Monkey::callBackOutOfTurn,
-                                               &Monkey::visitBackground, &Monkey::jumpInTime};
-    std::vector<Node*> buttons;
-    collectButtons(*session.getRoot(), buttons);
-    Vec2 point = anywhere();
-    if (!buttons.empty() && chance(70))
-        point = buttons[between(0, std::ssize(buttons) - 1)]->getWorldBoundingBox().center();
-
+    static constexpr std::array kInterruptions{&Monkey::pressBack,         &Monkey::idle,
+                                               &Monkey::callBackOutOfTurn, &Monkey::settleAnOldOrder,
+                                               &Monkey::visitBackground,   &Monkey::jumpInTime};
+    Vec2 point = chance(70) ? aimAtAButton(*session.getRoot()) : anywhere();
     session.getHost().touch(TouchPhase::Began, point);
     session.step();
     (this->*kInterruptions[between(0, kInterruptions.size() - 1)])();
@@ -159,7 +176,7 @@ void Monkey::workOnTheRoom() {
     BuildMainLayer* home = findHome();
     if (!home || home->isAlertDisplay()) return tapAButton();
     if (const Node* price = session.find("SlotDetail")) return session.tap(price->getWorldBoundingBox().center());
-    tapOneOf(*home->getRoomLayer());
+    session.tap(aimAtAButton(*home->getRoomLayer()));
 }
 
 void Monkey::changeAnswers() {
@@ -184,6 +201,15 @@ void Monkey::callBackOutOfTurn() {
         case 8: return updateAllPricesFailed();
         default: return session.getHost().getBilling().deliverLastOrder();
     }
+}
+
+/// The store answers for a purchase that was begun long ago, whatever is on screen now.
+void Monkey::settleAnOldOrder() {
+    const auto& products = IAPManager::sharedInstance()->getAllProductCfgs();
+    if (products.empty()) return;
+    const std::string product = products[between(0, std::ssize(products) - 1)]->getProductIdentifier();
+    if (chance(50)) return hostcalls::purchaseFailed(product, between(0, 9));
+    hostcalls::purchaseCompleted(product, format("old-%d", between(0, 999'999)), chance(20));
 }
 
 void Monkey::jumpInTime() {
@@ -223,9 +249,23 @@ void Monkey::restart() {
     if (const auto damaged = damagedSaves(folder); !damaged.empty())
         throw std::runtime_error(damaged.front() + " does not load");
 
-    session.launch();
+    launchImpatiently();
     if (saves && !std::ranges::equal(before, possessions(), std::less_equal()))
         throw std::runtime_error("a level, coins or silver were lost over a restart");
+}
+
+void Monkey::launchImpatiently() {
+    session.wrapSteps([this](const auto& step) {
+        step();
+        if (session.getHost().getPrompts().isOpen()) return session.getHost().pressBack();
+        if (!session.find("SplashLayer") || !chance(5)) return;
+        static constexpr std::array kNuisances{&Monkey::visitBackground, &Monkey::callBackOutOfTurn,
+                                               &Monkey::settleAnOldOrder};
+        if (chance(50)) return session.getHost().pressBack();
+        (this->*kNuisances[between(0, kNuisances.size() - 1)])();
+    });
+    session.launch();
+    session.wrapSteps(nullptr);
 }
 
 }  // namespace gametool
