@@ -64,7 +64,9 @@ Sprite* makeOpenFace(bool enabled) {
         face->addChildAt(price, centeredIn(face, px(90)));
     } else {
         Node* row = face->addChildAt(makeRow({caption, price}, px(30)), face->getContentCenter() + px(0, 20));
-        row->setScale(std::min(1.f, room / row->getWidth()));
+        // The row measures the price without its scale.
+        const float overhang = price->getWidth() * std::max(0.f, price->getScaleX() - 1);
+        row->setScale(std::min(1.f, room / (row->getWidth() + 2 * overhang)));
     }
     // The digits of the price font stand higher than letters do.
     price->setPositionY(price->getPositionY() - px(8));
@@ -82,11 +84,17 @@ Sprite* makeCoinTag(const char* frame, Vec2 coinPlace, float coinScale, int coin
 Sprite* makeSaleBadge(int percentOff) {
     Sprite* badge = frameSprite("PigAlert/sale_bg.png");
     const auto addLine = [badge](const std::string& glyphs, Vec2 place) {
-        badge->addChildAt(make<VLLabelSpriteFrame>(glyphs, "PigAlert/SaleNum/"), place)->setRotation(14);
+        Node* line = badge->addChildAt(make<VLLabelSpriteFrame>(glyphs, "PigAlert/SaleNum/"), place);
+        line->setRotation(14);
+        return line;
     };
-    // In these glyphs "b" is the per cent sign and "o" the word "off".
-    addLine(format("%db", percentOff), px(220, 216));
-    addLine("o", px(200, 131));
+    // In these glyphs "b" is the per cent sign and "o" the word "off", for which other languages have a minus.
+    if (currentLanguage() == Lang::English) {
+        addLine(format("%db", percentOff), px(220, 216));
+        addLine("o", px(200, 131));
+    } else {
+        addLine(format("-%db", percentOff), px(212, 180))->setScale(0.86f);
+    }
     return badge;
 }
 

@@ -178,9 +178,9 @@ void ProductTableCell::addPigSale(int percentOff) {
     Sprite* corner = bgSprite->addChild(facingTheReader(frameSprite("BuyCoinAlert/pig_sale_bg.png")));
     corner->place(byDirection(Anchor::TopLeft, Anchor::TopRight),
                   mirroredIn(bgSprite, {px(-12), bgSprite->getHeight() + px(12)}));
-    // In these glyphs "b" is the per cent sign and "o" the word "off".
-    addPart(make<VLLabelSpriteFrame>(format("%dbo", percentOff), "BuyCoinAlert/PigSale/"), {128, 456})
-        ->setRotation(-47 * readingSign());
+    // In these glyphs "b" is the per cent sign and "o" the word "off", for which other languages have a minus.
+    const std::string glyphs = format(currentLanguage() == Lang::English ? "%dbo" : "-%db", percentOff);
+    addPart(make<VLLabelSpriteFrame>(glyphs, "BuyCoinAlert/PigSale/"), {128, 456})->setRotation(-47 * readingSign());
 }
 
 }  // namespace game
