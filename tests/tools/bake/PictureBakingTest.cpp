@@ -182,6 +182,8 @@ TEST_F(PictureBaking, ABadSourceIsNamedAndTheRestStillBakes) {
         {"sheet S png\n    a 9x9: rect\n  b 9x9: rect", "bad.art:3: the indentation"},
         {"part p: p\npicture p.png 9x9: p", "bad.art:1: 'p' uses itself"},
         {"picture ../p.png 9x9: rect", "bad.art:1: '../p.png' leaves the asset folder"},
+        {"picture p.png 9x9\n  rect\n  <filter><feDropShadow/></filter>", "bad.art:3: broken SVG: feDropShadow"},
+        {"bitmapfont f.fnt 20 \"\": digit char font", "bad.art:1: a bitmap font needs characters"},
         {"picture p.jpg 9x9: rect", "bad.art:1: 'p.jpg' does not end in"},
     };
     source("good.art", "picture good.png 9x9: rect");

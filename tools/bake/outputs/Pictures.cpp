@@ -36,6 +36,7 @@ std::string characterLine(char32_t code, const PixelRect& place, int advance) {
 }
 
 Outputs fontFiles(const PictureSet& set, const std::vector<Frame>& frames, const std::vector<Image>& images) {
+    if (images.empty()) throw SourceError(set.origin(), "a bitmap font needs characters");
     constexpr char32_t kSpaces[] = {U' ', U'\u00A0', U'\u202F'};
     const Atlas atlas = packAtlas(images);
     const std::string page = set.path.substr(0, set.path.rfind('.')) + ".png";

@@ -79,7 +79,10 @@ private:
             elements += "<g transform=\"" + (toPixels * layer.matrix).svg() + "\">" +
                         (layer.isIcon ? icons.markup(layer) : layer.content) + "</g>";
         }
-        const std::optional<std::string> fault = drawSvg(target, elements);
+        // librsvg would leave such an element out without a word.
+        const bool dropsAShadow = elements.find("<feDropShadow") != std::string::npos;
+        const std::optional<std::string> fault =
+            dropsAShadow ? "feDropShadow is not drawn; use 'shadow'" : drawSvg(target, elements);
         if (!fault) return;
         if (layers.size() > 1) {
             for (const Layer& suspect : layers) paintPlain({&suspect, 1});

@@ -78,6 +78,7 @@ void setLevel(Stereo& mix, double decibels) {
         level = std::max(level, loudestLevel(side, kSoundWindow));
         for (const float sample : side) peak = std::max(peak, std::abs(sample));
     }
+    if (level <= 0) throw std::runtime_error("the sound comes out silent");
     const float gain = std::min(static_cast<float>(std::pow(10, decibels / 20) / level), kHighestPeak / peak);
     for (Mono& side : mix) {
         for (float& sample : side) sample *= gain;

@@ -22,6 +22,7 @@ void planSounds(Plan& plan) {
         if (statement.head != "sound" || statement.words.size() != 1)
             statement.fail("expected 'sound FILE' or a recipe");
         const std::string path = "Sound/" + scope.interpolate(statement.words[0]);
+        if (path.find("..") != std::string::npos) statement.fail("'" + path + "' leaves the asset folder");
         plan.jobs.push_back({path, statement.origin, [path, &statement, recipes, scope = scope.snapshot()] {
                                  return prepare(path, readScore(statement, scope, *recipes));
                              }});
