@@ -131,6 +131,7 @@ TEST_F(LevelCheck, NamesWhatIsWrongWithOrdersAndPages) {
     expectProblem(problemsOf(sound, "\"m\":2", "\"m\":10"), "at most 9 x 9");
     expectProblem(problemsOf(sound, "\"m\":2,", ""), "the key \"m\" must be there");
     expectProblem(problemsOf(sound, "\"a\":1,\"b\":0", "\"a\":1,\"b\":1"), "the chain of pages never ends");
+    expectProblem(problemsOf(sound, "\"a\":1,\"b\":0", "\"a\":1,\"b\":7"), "leads to a missing page");
 }
 
 }  // namespace

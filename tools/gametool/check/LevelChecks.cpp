@@ -116,7 +116,7 @@ void checkCheckpoints(const LevelCfg& level, const PageView& page, bool isLastPa
 void checkPages(const LevelCfg& level, const Findings& findings) {
     const std::vector<PageView> pages = pagesOf(level);
     if (!findings.require(!pages.empty(), "has no first page")) return;
-    findings.require(!level.getGamePageCfg(pages.back().cfg.getNextPage()), "the chain of pages never ends");
+    findings.require(pages.back().cfg.getNextPage() == 0, "the chain of pages never ends, or leads to a missing page");
     findings.require(pages.size() == level.getAllGamePageCfgs().size(), "has a page that is never reached");
     checkPlaces(pages, findings);
     for (const PageView& page : pages) {

@@ -120,6 +120,8 @@ void checkEntries(const PageView& page, const Findings& findings) {
 }
 
 void checkRefillRule(const SpecialRepairCfg& rule, const Findings& findings) {
+    findings.require(rule.getBottleLevel() <= 3 && rule.getCompassLevel() <= 2,
+                     "refilled bottles go up to level 3, and compasses to 2");
     for (const auto* chances : {&rule.getAllRepairRates(), &rule.getAllRepairMinRates()}) {
         for (const auto& [type, chance] : *chances) {
             findings.require(
