@@ -49,7 +49,10 @@ void ParallelLoading::finishOldest() {
     Pending oldest = std::move(pending.front());
     pending.pop_front();
     std::optional<Pixels> pixels = oldest.pixels.get();
-    if (!pixels) reportMissingAsset("picture", oldest.texture->getKey());
+    if (!pixels) {
+        reportMissingAsset("picture", oldest.texture->getKey());
+        textures().remove(oldest.texture.get());
+    }
     oldest.texture->fill(std::move(pixels).value_or(Pixels::blank(1, 1)));
 }
 

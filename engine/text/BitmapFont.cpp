@@ -27,6 +27,13 @@ struct Statement {
         std::from_chars(text.data(), text.data() + text.size(), value);
         return value;
     }
+    /// False for a `char` line that was cut or garbled.
+    bool isWholeGlyph() const {
+        for (const char* key : {"id", "x", "y", "width", "height", "xadvance"}) {
+            if (after(key).find_first_of("0123456789") != 0) return false;
+        }
+        return true;
+    }
     std::string quoted(const std::string& key) const {
         const std::string_view text = after(key);
         return text.starts_with('"') ? std::string(text.substr(1, text.find('"', 1) - 1)) : "";
@@ -41,16 +48,20 @@ public:
     bool read() {
         const std::string path = files::fullPath(file);
         std::string pageFile;
+        bool damaged = false;
         for (const std::string& line : split(files::read(path).value_or(""), '\n')) {
             const Statement statement{line};
             if (statement.is("common")) em = statement.number("lineHeight");
             if (statement.is("page")) pageFile = statement.quoted("file");
-            if (statement.is("char")) addGlyph(statement);
+            if (statement.is("char")) {
+                damaged = damaged || !statement.isWholeGlyph();
+                addGlyph(statement);
+            }
             if (statement.is("kerning")) {
                 kerning[{statement.number("first"), statement.number("second")}] = statement.number("amount");
             }
         }
-        if (em <= 0 || pageFile.empty() || glyphs.empty()) {
+        if (damaged || em <= 0 || pageFile.empty() || glyphs.empty()) {
             reportMissingAsset("font", file);
             return false;
         }

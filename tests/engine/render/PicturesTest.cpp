@@ -96,9 +96,9 @@ TEST_F(Pictures, LoadedInParallelAreWholeAfterwardsAndADamagedOneShowsNothing) {
             const ParallelLoading inner;
             scene()->addChildAt(make<Sprite>(format("%d.png", i)), {20.f * i + 20, 50});
         }
+        textures().removeAll();
         scene()->addChildAt(make<Sprite>("cut.png"), {20, 50});
         EXPECT_EQ(make<Sprite>("absent.png"), nullptr);
-        textures().removeAll();
     }
     photograph();
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(shows({20.f * i + 20, 50}, colorOf(i))) << i;

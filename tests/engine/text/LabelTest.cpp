@@ -171,9 +171,11 @@ TEST_F(Labels, DamagedFontsGiveNullAndOneLogLine) {
     writeAsset("bad-cut.ttf", *files::read(kFont, 300));
     writeAsset("bad-text.ttf", "no font at all");
     writeAsset("bad-cut.fnt", "common lineHeight=45\npage id=0 fi");
-    writeAsset("blind.fnt", "common lineHeight=45\npage id=0 file=\"bad.png\"\nchar id=49");
-    for (const char* file :
-         {"bad-cut.ttf", "bad-text.ttf", "bad-absent.ttf", "bad-cut.fnt", "bad-absent.fnt", "blind.fnt"}) {
+    writeAsset("blind.fnt",
+               "common lineHeight=45\npage id=0 file=\"bad.png\"\nchar id=49 x=0 y=0 width=9 height=9 xadvance=9");
+    writeAsset("BMFont/bad-char.fnt", "common lineHeight=45\npage id=0 file=\"price.png\"\nchar id=49 x=0 y");
+    for (const char* file : {"bad-cut.ttf", "bad-text.ttf", "bad-absent.ttf", "bad-cut.fnt", "bad-absent.fnt",
+                             "blind.fnt", "BMFont/bad-char.fnt"}) {
         const LogCapture log;
         EXPECT_EQ(make<Label>("1", file, 20.f), nullptr) << file;
         EXPECT_EQ(log.count("bad"), 1) << file;
