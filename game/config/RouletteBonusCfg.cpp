@@ -1,5 +1,7 @@
 #include "game/config/RouletteBonusCfg.h"
 
+#include <utility>
+
 #include "game/config/RewardCfg.h"
 #include "game/config/RewardTables.h"
 
@@ -27,12 +29,14 @@ RouletteBonusCfg* RouletteBonusCfg::createWithCfg(VLDictionary* record) {
 }
 
 bool RouletteBonusCfg::initWithCfg(VLDictionary* record) {
+    // Of two keys that read as the same number, such as "9" and "09", the first one read counts.
+    bool hasBigBonus = false;
     for (const auto& [key, entry] : CfgValue(record).entries()) {
         if (!entry.dictionary()) continue;
         RewardTable rewards = readRewardTable(entry, rouletteRewardType);
         const int slot = keyNumber(key);
         if (slot == kBigBonusEntry) {
-            bigBonus.merge(rewards);
+            if (!std::exchange(hasBigBonus, true)) bigBonus = std::move(rewards);
         } else if (slots.emplace(slot, std::move(rewards)).second && entry["Weight"].number() > 0) {
             weights[slot] = entry["Weight"].number();
         }

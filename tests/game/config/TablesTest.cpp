@@ -38,7 +38,8 @@ TEST_F(Tables, RewardsAreNamedAndDrawn) {
 
 TEST_F(Tables, TheRouletteSpellsLivesItsOwnWay) {
     const auto* wheel = RouletteBonusCfg::createWithCfg(recordOf(R"({"3": {"Coins": 100, "Lives": 1, "Weight": 20},
-        "4": {"Life": 1, "RandomBooster": 1, "Booster_1": 0}, "5": 1, "9": {"UnlimitedLives": 60}})"));
+        "4": {"Life": 1, "RandomBooster": 1, "Booster_1": 0}, "5": 1, "9": {"UnlimitedLives": 60},
+        "3x": {"Coins": 1, "Weight": 50}, "9x": {"Coins": 5}})"));
     EXPECT_EQ(wheel->getAllRouletteBonusRewards(),
               (std::map<int, RewardTable>{{3, {{Coins, 100}, {Life, 1}}}, {4, {}}}));
     EXPECT_EQ(std::pair(wheel->getRouletteBonusWeight(3), wheel->getRouletteBonusWeight(4)), std::pair(20, 0));
