@@ -20,6 +20,8 @@ struct ExitState {
 
 }  // namespace
 
+const char* const kContactEmail = settings::kContactAddress;
+
 std::string VLAppHelper_Android::appVersion() {
     return callJava<std::string>(kJavaClass, "getAppVersion", "()Ljava/lang/String;");
 }
@@ -55,7 +57,7 @@ void VLAppHelper_Android::showContactEmail() {
     const std::string subject = name + " Android V" + appVersion() + localizedText("Support");
     const std::string body = localizedText("SupportMessage") + "\n\n\n\n" + localizedText("SupportMessageKeep");
     callJava(kJavaClass, "showContactEmail", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-             std::string(settings::kContactAddress), subject, body);
+             std::string(kContactEmail), subject, body);
 }
 
 void VLAppHelper_Android::exitGame() {

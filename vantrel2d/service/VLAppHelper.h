@@ -7,6 +7,9 @@ namespace vantrel2d {
 /// The framework's name and version.
 inline const char* Vantrel2DVersion() { return "Vantrel2D 1.3.0"; }
 
+/// Where the contact e-mail goes: a build setting.
+extern const char* const kContactEmail;
+
 /// App and store actions that the Java side carries out. A method that it lacks does nothing, or gives false or the
 /// empty text.
 class VLAppHelper_Android {

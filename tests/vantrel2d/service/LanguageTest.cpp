@@ -159,7 +159,7 @@ TEST_F(Languages, ContactEmailIsMadeOfTheDefaultTablesTexts) {
     java.answers = {{"getAppName", std::string("Game")}, {"getAppVersion", std::string("1.0.2")}};
     VLAppHelper::showContactEmail();
     EXPECT_EQ(java.calls["showContactEmail"].at(0),
-              (std::vector<JavaValue>{std::string(settings::kContactAddress), std::string("Game Android V1.0.2 Help"),
+              (std::vector<JavaValue>{std::string(kContactEmail), std::string("Game Android V1.0.2 Help"),
                                       std::string("Hello\n\n\n\nKeep")}));
 }
 
