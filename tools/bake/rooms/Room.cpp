@@ -15,9 +15,99 @@ constexpr int kFloorZ = 1;
 constexpr int kWallZ = 2;
 constexpr int kRugZ = 4;
 
-/// In the order of the slot buttons' pictures, from 1.
-constexpr std::string_view kSlotKinds[] = {"wall", "floor", "rug",   "window",  "seat",    "table", "storage",
-                                           "bed",  "lamp",  "plant", "picture", "machine", "water", "decor"};
+/// What a slot lies on, if it is not something that stands in the room.
+enum class Ground { None, Wall, Floor, Rug };
+
+/// What a slot holds, which its button shows. In the order of the buttons' pictures, from 1, as in `slot-sign`.
+struct SlotKind {
+    std::string_view name;
+    Ground ground = Ground::None;
+};
+constexpr SlotKind kSlotKinds[] = {{"wall", Ground::Wall},
+                                   {"floor", Ground::Floor},
+                                   {"rug", Ground::Rug},
+                                   {"window"},
+                                   {"seat"},
+                                   {"table"},
+                                   {"storage"},
+                                   {"bed"},
+                                   {"lamp"},
+                                   {"plant"},
+                                   {"picture"},
+                                   {"machine"},
+                                   {"water"},
+                                   {"decor"},
+                                   {"books"},
+                                   {"fireplace"},
+                                   {"mirror"},
+                                   {"clock"},
+                                   {"toys"},
+                                   {"bath"},
+                                   {"shower"},
+                                   {"fountain"},
+                                   {"aquarium"},
+                                   {"pool"},
+                                   {"tree"},
+                                   {"flowers"},
+                                   {"vegetables"},
+                                   {"cooker"},
+                                   {"fridge"},
+                                   {"tv"},
+                                   {"cinema"},
+                                   {"projector"},
+                                   {"computer"},
+                                   {"arcade"},
+                                   {"games"},
+                                   {"darts"},
+                                   {"skittles"},
+                                   {"piano"},
+                                   {"guitar"},
+                                   {"drums"},
+                                   {"microphone"},
+                                   {"speakers"},
+                                   {"music"},
+                                   {"telescope"},
+                                   {"science"},
+                                   {"planets"},
+                                   {"rocket"},
+                                   {"globe"},
+                                   {"bicycle"},
+                                   {"gym"},
+                                   {"ball"},
+                                   {"cat"},
+                                   {"bird"},
+                                   {"rabbit"},
+                                   {"pet"},
+                                   {"clothes"},
+                                   {"handbag"},
+                                   {"jewellery"},
+                                   {"sewing"},
+                                   {"wool"},
+                                   {"towels"},
+                                   {"parasol"},
+                                   {"awning"},
+                                   {"fence"},
+                                   {"bunting"},
+                                   {"balloons"},
+                                   {"tent"},
+                                   {"trophy"},
+                                   {"art"},
+                                   {"sculpture"},
+                                   {"tools"},
+                                   {"wood"},
+                                   {"cake"},
+                                   {"tableware"},
+                                   {"sweets"},
+                                   {"bread"},
+                                   {"drinks"},
+                                   {"snacks"},
+                                   {"basket"},
+                                   {"skis"},
+                                   {"fruit"},
+                                   {"brass"},
+                                   {"view", Ground::Wall},
+                                   {"sky", Ground::Wall},
+                                   {"lawn", Ground::Floor}};
 
 constexpr std::pair<std::string_view, int> kRewardTypes[] = {{"booster1", 1}, {"booster2", 2}, {"booster3", 3},
                                                              {"booster4", 4}, {"booster5", 5}, {"lives", 7},
@@ -25,10 +115,10 @@ constexpr std::pair<std::string_view, int> kRewardTypes[] = {{"booster1", 1}, {"
 
 /// Walls over floors, rugs over both, and of the rest what stands further down the canvas in front. Even numbers leave
 /// room for what is put on top.
-int depthOf(const Statement& statement, double foot) {
-    if (statement.hasWord("floor")) return kFloorZ;
-    if (statement.hasWord("wall")) return kWallZ;
-    if (statement.hasWord("rug")) return kRugZ;
+int depthOf(Ground ground, double foot) {
+    if (ground == Ground::Floor) return kFloorZ;
+    if (ground == Ground::Wall) return kWallZ;
+    if (ground == Ground::Rug) return kRugZ;
     return 2 * std::clamp(static_cast<int>((foot - 1000) / 60), 3, 46);
 }
 
@@ -91,22 +181,26 @@ private:
             const std::string* option = statement.option(name);
             return option ? static_cast<int>(scope.number(*option)) : otherwise;
         };
+        const SlotKind* kind = nullptr;
+        if (statement.head == "slot") {
+            kind = std::ranges::find(kSlotKinds, statement.words.at(1), &SlotKind::name);
+            if (kind == std::end(kSlotKinds))
+                statement.fail("expected 'slot NAME KIND'; docs/rooms.md lists the kinds");
+        }
+        const Ground ground = kind ? kind->ground : Ground::None;
         const Place* support = slotNamed(statement, "on");
-        Place place{.origin = statement.origin,
-                    .z = number("z", support ? support->z + 1 : depthOf(statement, box.foot))};
-        if (statement.head == "fixed") {
+        Place place{.origin = statement.origin, .z = number("z", support ? support->z + 1 : depthOf(ground, box.foot))};
+        if (!kind) {
             place.number = static_cast<int>(room.places.size()) - room.slotCount() + 1;
             if (place.number > 5) statement.fail("a room has at most five fixed places");
             return place;
         }
 
-        const auto* kind = std::ranges::find(kSlotKinds, statement.words.at(1));
-        if (kind == std::end(kSlotKinds)) statement.fail("expected 'slot NAME KIND'; docs/rooms.md lists the kinds");
         place.name = statement.words[0];
         place.number = room.slotCount() + 1;
         place.type = static_cast<int>(kind - kSlotKinds) + 1;
-        place.isSurface = *kind == "wall" || *kind == "floor";
-        place.isRug = *kind == "rug";
+        place.isSurface = ground == Ground::Wall || ground == Ground::Floor;
+        place.isRug = ground == Ground::Rug;
         if (const std::string* icon = statement.option("icon"))
             std::tie(place.iconFrom, place.iconTo) = scope.pair(*icon);
         if (const std::string* foot = statement.option("iconFoot")) place.iconFoot = scope.number(*foot);

@@ -74,7 +74,8 @@ public:
           texts(texts),
           findings(findings),
           folder(format("720P-R/Build/Career/Building%d/Room%d/", room.getBelongBuildingID(), id)),
-          avatars(plist::read(folder + "AvatarPack0.plist")["frames"]) {}
+          avatars(plist::read(folder + "AvatarPack0.plist")["frames"]),
+          buttons(plist::read("720P/Build/BuildMainLayer.plist")["frames"]) {}
 
     void run() {
         findings.require(room.getOpenScenerio() == openingStoryOf(id),
@@ -148,6 +149,8 @@ private:
         place.require(px(kReachable).contains(slot.getSlotPos(nullptr)),
                       "its button lies under the bars or off the room");
         checkButtonIsClear(slot, place);
+        place.require(!buttons[format("BuildMainLayer/SlotButton/type_%d.png", slot.getSlotType())].isNull(),
+                      format("there is no button for its type %d", slot.getSlotType()));
         requireText(place, slot.getNameTextKey());
 
         if (slot.getDefaultItem()) checkItem(*slot.getDefaultItem(), place);
@@ -207,6 +210,7 @@ private:
     const Findings findings;
     const std::string folder;
     const Value avatars;
+    const Value buttons;
     std::set<int> itemIDs;
 };
 
