@@ -1,4 +1,5 @@
 #include "game/config/CfgValue.h"
+#include "game/config/ConfigConstants.h"
 #include "game/home/room/BuildItemSprite.h"
 #include "game/home/room/ChooseItemsLayer.h"
 #include "game/home/room/SlotDetail.h"
@@ -173,6 +174,30 @@ TEST_F(Building, ASlotWithAStoryFurnishesItselfAndTellsIt) {
     EXPECT_TRUE(slot(8).isFurnished());
     gametool::readStory(session);
     EXPECT_TRUE(becomesIdle());
+}
+
+TEST_F(Building, EveryItemTriedOnIsInViewAboveTheStrip) {
+    open();
+    float stripTop = 0;
+    for (int roomID = 1; roomID <= kGameTotalRoomNum; ++roomID) {
+        RoomData& room = gametool::moveIntoRoom(roomID);
+        const RefPtr<ChooseItemsLayer> strip(make<ChooseItemsLayer>(&room, 1, false));
+        strip->setPosition({});
+        if (roomID == 1) stripTop = gametool::select(strip.get(), "item1").at(0)->getWorldBoundingBox().maxY();
+        const RefPtr<BuildRoomLayer> roomView(make<BuildRoomLayer>(&room));
+        for (const auto& [slotID, slot] : room.getRoomCfg()->getAllSlots()) {
+            // Walls and floors fill the room.
+            if (!slot->getFinishFall()) continue;
+            for (const auto& [itemID, item] : slot->getAllBuildItem()) {
+                roomView->refreshOneItemTemp(slotID, itemID);
+                const Rect box = roomView->getBuildItemSprite(slotID)->getWorldBoundingBox();
+                EXPECT_GE(box.minY(), stripTop) << "room " << roomID << ", " << slot->getNameTextKey() << ", item "
+                                                << itemID << " lies " << stripTop - box.minY() << " too low";
+                EXPECT_LE(box.midY(), winSize().height) << "room " << roomID << ", " << slot->getNameTextKey();
+            }
+        }
+    }
+    EXPECT_GT(stripTop, px(400));
 }
 
 TEST_F(Building, TheLastRoomEndsWithNoRoomToEnter) {
