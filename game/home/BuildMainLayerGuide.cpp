@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kPromptFadeSeconds = 0.45f;
 constexpr float kPromptSeconds = 2.5f;
+/// The plate's picture is clear for 90 at either side; the words keep 80 further in.
+constexpr float kPromptMargin = 170;
 
 Vec2 worldPositionOf(const Node* node) { return node ? node->getWorldPosition() : Vec2{}; }
 
@@ -29,7 +31,7 @@ Node* makePrompt(PromptType type) {
     plate->setCascadeOpacity(true);
     const TextLook look{.size = pxByLanguage(60, {{Lang::Russian, item ? 60.f : 52.f}}),
                         .color = Color(36, 119, 163),
-                        .fitWidth = size.width - px(160)};
+                        .fitWidth = size.width - px(2 * kPromptMargin)};
     plate->addChildAt(localizedLabel(item ? "BuyBuildItemAlert-get" : "UpdateAlert-continue", look),
                       centeredIn(plate, px(111)));
     return plate;

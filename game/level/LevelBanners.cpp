@@ -174,10 +174,11 @@ void playLevelComplete(Node* layer) {
         flourish->setAnimation("Show", false);
         flourish->removeOnComplete();
     }
+    // The words unroll with the sash that carries them, and go when it goes.
     Sprite* words = layer->addChildAt(makeWord("levelcomplete"), centre, kBannerZ);
-    words->setScale(0);
-    words->runAction(sequence(delay(0.15f), easeBackOut(scaleTo(0.35f, 0.9f)), delay(1.2f),
-                              easeBackIn(scaleTo(0.25f, 0)), removeSelf()));
+    words->setScale(0, 0.9f);
+    words->runAction(
+        sequence(easeBackOut(scaleTo(0.35f, 0.9f)), delay(1.35f), easeBackIn(scaleTo(0.3f, 0)), removeSelf()));
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/dialogs/level/ExitGameAlert.h"
 
 #include "game/data/level/GameData.h"
+#include "game/data/player/DataManager.h"
+#include "game/data/player/UserData.h"
 #include "game/dialogs/level/LevelLooks.h"
 
 namespace game {
@@ -30,7 +32,9 @@ void ExitGameAlert::initUI() {
     addHeading();
     addCloseButton(mirrored(px(1425, 1074)), difficulty);
     addStakes();
-    addLabel(gameData->getIsMoved() ? "ExitGameAlert-des" : "ExitGameAlert-text",
+    // Quitting costs a life only once the player has moved, and never while lives are unlimited.
+    const bool costsALife = gameData->getIsMoved() && !DataManager::currentUser()->checkIfUnlimitedLife();
+    addLabel(costsALife ? "ExitGameAlert-des" : "ExitGameAlert-text",
              {.size = px(74), .effect = bodyEffect(difficulty), .fitBox = px(Size(1260, 150))}, centered(px(430)));
     addButton("quit", Button::Red, "ExitGameAlert-quit", pxByLanguage(94, {{Lang::Thai, 110}}),
               centered(px(231), px(-337)), [this] { exitAction(); });

@@ -115,6 +115,28 @@ TEST_F(LevelEnding, DecliningCountsTowardsAnAdAndGivingUpDoesNot) {
     EXPECT_EQ(callsOf("levelEnd"), 2);
 }
 
+TEST_F(LevelEnding, TheLeaveDialogWarnsOfALifeOnlyWhenOneIsLost) {
+    open(levelWith());
+    matchReds();
+    const auto askToLeave = [&] {
+        session.pressBack();
+        return session.waitFor("ExitGameAlert") != nullptr;
+    };
+    ASSERT_TRUE(askToLeave());
+    EXPECT_TRUE(session.find("ExitGameAlert>You will lose a life!"));
+    session.tap("stay");
+    session.waitForNo("ExitGameAlert");
+
+    user().rewardUnlimitedLivesTime(3600);
+    ASSERT_TRUE(askToLeave());
+    EXPECT_FALSE(session.find("ExitGameAlert>You will lose a life!"));
+    EXPECT_TRUE(session.find("ExitGameAlert>Do you really want to leave?"));
+    session.tap("quit");
+    session.waitFor("FailAlert", 60);
+    EXPECT_TRUE(user().checkIfUnlimitedLife());
+    EXPECT_EQ(user().getLives(), kMaxLives);
+}
+
 TEST_F(LevelEnding, LeavingBeforeTheFirstMoveGivesBackWhatTheStartTook) {
     user().useLife();
     enter(levelWith(), [](GameData& started) {

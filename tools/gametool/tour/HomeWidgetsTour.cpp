@@ -128,6 +128,18 @@ void visitItemOffer(Tour& tour) {
     }
 }
 
+/// The short notes under the top bar, with the home's buttons beside them.
+void visitPrompts(Tour& tour) {
+    BuildMainLayer* home = openHome(tour, kSettledLevel);
+    tour.wait(3);
+    for (const auto& [type, name] :
+         {std::pair{PromptType::ItemObtained, "prompt-item"}, {PromptType::MoreToCome, "prompt-more"}}) {
+        home->showPrompt(type);
+        settleFor(tour, name, 0.6);
+        tour.wait(3);
+    }
+}
+
 /// Shows the last line of each scene, once it has been typed.
 void visitStories(Tour& tour) {
     BuildMainLayer* home = openRoom(tour, 1, 8);
@@ -144,7 +156,7 @@ void visitStories(Tour& tour) {
 const TourStop kStops[] = {
     {"home", "buttons", visitButtons},    {"home", "preview", visitPreview}, {"home", "help", visitHelp},
     {"home", "rooms", visitRooms},        {"home", "unlock", visitUnlock},   {"home", "silver", visitSilver},
-    {"home", "buy-item", visitItemOffer}, {"story", "scenes", visitStories},
+    {"home", "buy-item", visitItemOffer}, {"home", "prompt", visitPrompts},  {"story", "scenes", visitStories},
 };
 
 }  // namespace
