@@ -93,13 +93,15 @@ const TourStop kFloor("level", "floor", [](Tour& tour) {
 });
 
 const TourStop kPages("level", "pages", [](Tour& tour) {
-    const PageDrawing tall{.board = rowsOf("?????????", 14),
-                           .checkpoints = {{{0, 0}, ConditionType::GuestLeft, 0}, {{5, 0}, ConditionType::GuestLeft, 1}}};
+    const PageDrawing tall{
+        .board = rowsOf("?????????", 14),
+        .checkpoints = {{{0, 0}, ConditionType::GuestLeft, 0}, {{5, 0}, ConditionType::GuestLeft, 1}}};
     const PageDrawing beside{.board = rowsOf("#???????#", 9), .position = GamePagePos::Right};
     GameLayer* scene = openLevel(
-        tour, drawLevel({.pages = {tall, beside},
-                         .guests = {{RedCandy, 9}, {BlueCandy, 9, RoleType::Panda, 1}, {GreenCandy, 9, RoleType::Chick, 2}},
-                         .guestsAtOnce = 1}));
+        tour,
+        drawLevel({.pages = {tall, beside},
+                   .guests = {{RedCandy, 9}, {BlueCandy, 9, RoleType::Panda, 1}, {GreenCandy, 9, RoleType::Chick, 2}},
+                   .guestsAtOnce = 1}));
     tour.waitUntil([&] { return scene->getPlayingPage() && cellPoint({4, 4}).x > 1.5f * scene->getContentCenter().x; });
     tour.picture("pages");
     waitUntilPlaying(tour);
@@ -145,7 +147,9 @@ const TourStop kWin("level", "win", [](Tour& tour) {
     startLevel(tour, drawLevel(level));
     playOnScreen(tour, {.playsBonus = false});
     tour.waitFor("levelcomplete");
-    tour.wait(0.9);
+    tour.wait(0.15);
+    tour.picture("complete-opening");
+    tour.wait(0.75);
     tour.picture("complete");
     tour.wait(2.2);
     tour.picture("bonus");
