@@ -186,13 +186,13 @@ TEST_F(ObstacleRules, APuzzleIsCollectedWhenItsThreePiecesAreBack) {
 }
 
 TEST_F(ObstacleRules, BoardsLoseALevelToAMatchOnEitherSideUnlessTheyAreSteel) {
-    open("ABSR", {{"A", "R+r1b120"}, {"B", "R+r1b320"}, {"S", "_+r1b920"}});
+    open("ABSR", {{"A", "R+r1b120"}, {"B", "R+r1b820"}, {"S", "_+r1b920"}});
     swap({0, 3}, {0, 2});
     const auto levelAt = [this](int col) {
         const auto* wall = at<BoardData>({0, col}, ElementsLayerType::BoardBottom);
         return wall ? wall->getBoardLevel() : 0;
     };
-    EXPECT_EQ((std::array{levelAt(0), levelAt(1), levelAt(2)}), (std::array{0, 2, 9}));
+    EXPECT_EQ((std::array{levelAt(0), levelAt(1), levelAt(2)}), (std::array{0, 7, 9}));
 }
 
 TEST_F(ObstacleRules, MaltoseFromTheLevelAndFromABoxGoesLayerByLayer) {

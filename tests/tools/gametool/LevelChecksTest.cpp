@@ -57,7 +57,7 @@ TEST_F(LevelCheck, NamesWhatIsWrongWithABoard) {
         {"l437 . / . .", "must be 1 to 3"},
         {"l137 . / . #", "must lie on tiles"},
         {"l3101 ?", "a lock or wrapper has level 1 or 2"},
-        {"?+r1b520 ?", "1 to 4, or 9"},
+        {"?+r1b020 ?", "1 to 9"},
         {"c124r0v0b321 .", "its bulbs must have the page's colours"},
         {"c1231r0v0b421 . .", "3 or 5 bulbs"},
         {"c1h1014 ?", "one of the page's colours"},

@@ -199,7 +199,7 @@ private:
 
     void checkBoard(const BoardCfg& board) const {
         const int level = board.getBoardLevel();
-        require(board, (level >= 1 && level <= 4) || level == kUnbreakableBoard, "its level must be 1 to 4, or 9");
+        require(board, level >= 1 && level <= kUnbreakableBoard, "its level must be 1 to 9, where 9 never breaks");
     }
 
     void checkLamps(const LampsCfg& lamps) const {
