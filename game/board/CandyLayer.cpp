@@ -98,6 +98,7 @@ void CandyLayer::reinitLayer() {
 }
 
 void CandyLayer::arrangePieces() {
+    std::vector<ElementSprite*> lamps;
     for (ElementSprite* sprite : getSprites<ElementSprite>()) {
         sprite->setZOrder(getElementZOrder(sprite));
         bindCallbacks(sprite);
@@ -105,9 +106,31 @@ void CandyLayer::arrangePieces() {
         if (auto* balloon = spriteCast<HABalloonSprite>(sprite)) links.haBalloonSprites.emplace_back(balloon);
         if (auto* tie = spriteCast<TieSprite>(sprite)) adoptTie(tie);
         if (auto* blastCandy = spriteCast<BlastCandySprite>(sprite)) showTargetOnBoard(blastCandy);
+        if (isOfKind(sprite, ElementType::Lamps)) lamps.push_back(sprite);
     }
     refreshHABalloonLineSprite();
     refreshWoolLine();
+
+    // Lamps, and then crystals, are drawn after the umbrellas, wool balls and other pieces that share their z-order,
+    // each kind in the order of its cells.
+    for (ElementSprite* lamp : lamps) drawAfterItsPeers(lamp);
+    const ElementsLayerData& layer = *elementsLayerData;
+    for (int row = layer.getTileRowBegin(); row < layer.getTileRowEnd(); ++row) {
+        for (int col = layer.getTileColBegin(); col < layer.getTileColEnd(); ++col) {
+            ElementSprite* sprite = getElementSprite(row, col);
+            if (isOfKind(sprite, ElementType::Crystal) && sprite->getCell() == Cell{row, col})
+                drawAfterItsPeers(sprite);
+        }
+    }
+}
+
+bool CandyLayer::isOfKind(const ElementSprite* sprite, ElementType kind) {
+    return sprite && sprite->getElementData() && sprite->getElementData()->getElementType() == kind;
+}
+
+void CandyLayer::drawAfterItsPeers(ElementSprite* sprite) {
+    // Its actions go on: it only moves behind the last of its z-order among the children.
+    addChild(sprite);
 }
 
 void CandyLayer::spanCells(ElementSprite* sprite) {

@@ -352,6 +352,9 @@ private:
     // Steps of the set-up
 
     void arrangePieces();
+    static bool isOfKind(const ElementSprite* sprite, ElementType kind);
+    /// Takes a piece off the layer and adds it back at its z-order, after the others of that z-order.
+    void drawAfterItsPeers(ElementSprite* sprite);
     /// Centres a piece that covers several cells over them, and files it under each.
     void spanCells(ElementSprite* sprite);
     void adoptTie(TieSprite* tie);

@@ -195,6 +195,17 @@ TEST_F(ObstacleRules, BoardsLoseALevelToAMatchOnEitherSideUnlessTheyAreSteel) {
     EXPECT_EQ((std::array{levelAt(0), levelAt(1), levelAt(2)}), (std::array{0, 7, 9}));
 }
 
+TEST_F(ObstacleRules, LampsAreDrawnAfterTheUmbrellasThatShareTheirZOrder) {
+    open("UL._/_U__", {{"L", "c123r0v0b321"}, {"U", "17"}});
+    const std::vector<Node*> drawn = board().getChildren();
+    const auto placeOf = [&](Cell cell) {
+        return std::ranges::find(drawn, board().getElementSprite(cell)) - drawn.begin();
+    };
+    ASSERT_EQ(board().getElementSprite({0, 1})->getZOrder(), board().getElementSprite({1, 1})->getZOrder());
+    EXPECT_GT(placeOf({0, 1}), placeOf({0, 0}));
+    EXPECT_GT(placeOf({0, 1}), placeOf({1, 1}));
+}
+
 TEST_F(ObstacleRules, MaltoseFromTheLevelAndFromABoxGoesLayerByLayer) {
     open("X.M_/..__", {{"X", "l132"}, {"M", "_+133"}}, {{Target::Maltose, 99}});
     hammer({0, 2});
