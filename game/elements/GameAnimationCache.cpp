@@ -154,7 +154,7 @@ void GameAnimationCache::playAnimation(Effect id, Armature* armature, bool remov
     std::string movement(effect->movement);
     if (id == Effect::LockClear) movement += std::to_string(std::clamp(param, 1, 2));
     if (id == Effect::GiftBox) movement += std::to_string(param);
-    armature->play(movement, effect->loops);
+    armature->play(movement, effect->loops, Armature::kDefaultBlend);
 }
 
 Armature* GameAnimationCache::createHatArmature(ElementColor color, bool isCol) {

@@ -204,6 +204,23 @@ TEST_F(Animation, AnArmatureOutlivesTheCachesAndCompletesOnlyWhatDoesNotLoop) {
     EXPECT_FALSE(toy->isRunning());
 }
 
+TEST_F(Animation, AnArmatureBlendsInItsOwnTimeOnlyWhenAskedTo) {
+    auto* toy = stage(make<Armature>(SkeletonData::readArmature("Toy.json")));
+    toy->play("Wait");
+    toy->play("Hit", false, Armature::kDefaultBlend);
+    step(3);
+    EXPECT_NEAR(toy->currentPose().bones[kArm].x, 10 + 100 * 0.05f / Armature::kUsualBlend, 0.01);
+
+    run(0.2);
+    toy->setDefaultBlend(0.2f);
+    toy->play("Still", false, Armature::kDefaultBlend);
+    step(3);
+    EXPECT_NEAR(toy->currentPose().bones[kArm].x, 110 - 100 * 0.25f, 0.01);
+    toy->play("Hit", false);
+    step(1);
+    EXPECT_FLOAT_EQ(toy->currentPose().bones[kArm].x, 110) << "a plain play cuts";
+}
+
 TEST_F(Animation, BadFilesGiveNullAndOneLineThatNamesThem) {
     const std::pair<std::string, std::string> cases[] = {
         {"Toy.json", ""},
