@@ -108,7 +108,11 @@ void PreLevelAlert::playRewardAni() {
 
     const int prize = VLRandom::randomIntBetween(1, kPrizeCount);
     videoEffect = static_cast<EffectType>(prize);
-    add(effects.armature(UIAnimationID::FreeBoosterLight, kPrizeMovements[prize - 1], Play::Once), middle, Z::Reveal);
+    // The light comes up, and the prize takes over from it at once, blending out of its first moments.
+    if (Armature* light =
+            add(effects.armature(UIAnimationID::FreeBoosterLight, "FreeBoosterLight", Play::Loop), middle, Z::Reveal)) {
+        light->play(kPrizeMovements[prize - 1], false, Armature::kDefaultBlend);
+    }
     add(makeRevealTitle(), middle + px(0, 780), Z::Reveal);
     runAction(after(kRevealSeconds, [this] { startGame(true); }));
 }
