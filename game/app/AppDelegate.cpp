@@ -49,7 +49,7 @@ void AppDelegate::configureEngine() {
 bool AppDelegate::applicationDidFinishLaunching() {
     configureEngine();
     NotificationManager::clearBadgeNumber();
-    director().replaceScene(SplashLayer::scene());
+    director().replaceScene(SplashLayer::scene(false));
     return true;
 }
 

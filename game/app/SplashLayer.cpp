@@ -24,7 +24,7 @@ constexpr float kFadeSeconds = 0.5f;
 
 }  // namespace
 
-SplashLayer::SplashLayer() {
+SplashLayer::SplashLayer(bool flag) : flag(flag) {
     addChild(make<ColorLayer>(kWhite));
     if (auto* logo = addChildAt(make<Sprite>(kLogo), winCenter())) {
         logo->setScale(VLResolution::getPortraitWidth(VLResolutionManager::sharedInstance()->getDefinition()) /

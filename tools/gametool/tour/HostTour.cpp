@@ -7,7 +7,7 @@ namespace gametool {
 namespace {
 
 const TourStop kSplash("widgets", "splash", [](Tour& tour) {
-    tour.show(SplashLayer::scene);
+    tour.show([] { return SplashLayer::scene(false); });
     tour.picture("splash");
 });
 
