@@ -87,7 +87,7 @@ void BuyCoinAlert::buildTopBar() {
 
 void BuyCoinAlert::onEnter() {
     AlertBase::onEnter();
-    listen(this, kAdVideoCallbackEventCompleted, [this] { videoCompleted(); });
+    listen(this, kAdVideoCallbackEventCompleted, [this] { videoCompletedOffScreen(); });
 }
 
 void BuyCoinAlert::onKeyReleased(KeyEvent& event) {

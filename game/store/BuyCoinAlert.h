@@ -69,8 +69,11 @@ private:
     void presentPurchase(IAPTransaction& transaction) override;
     bool isSettled() const override;
     void showPig();
+    void videoStarted();
+    /// Holds the menu from the end of a video until its reward has been shown.
     void videoCompleted();
-    void showVideoReward(int coins);
+    void videoCompletedOffScreen();
+    void showVideoReward(int coins, ProductTableCell* row);
 
     Sprite* topBar = nullptr;
     Sprite* removeAdBanner = nullptr;

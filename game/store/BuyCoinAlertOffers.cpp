@@ -14,6 +14,7 @@
 #include "game/store/ProductTableCell.h"
 #include "game/store/StoreParts.h"
 #include "game/store/VideoRewardAlert.h"
+#include "game/ui/Events.h"
 
 namespace game {
 
@@ -40,24 +41,35 @@ void BuyCoinAlert::showPig() {
     if (isSettled()) addChild(make<PigHelpLayer>(), Z::Overlay);
 }
 
+void BuyCoinAlert::videoStarted() { videoRequested = true; }
+
 void BuyCoinAlert::videoCompleted() {
-    if (isRewarding || !(videoRequested || shownVideoCell())) return;
     videoRequested = false;
     isRewarding = true;
     disableMenuForVideoAd();
+}
+
+void BuyCoinAlert::videoCompletedOffScreen() {
+    // The row on screen pays for a video itself. One that was asked for here still pays once its row has scrolled
+    // out of view.
+    if (isRewarding || !videoRequested || shownVideoCell()) return;
+    videoCompleted();
     runAction(after(kVideoEventDelay, [this] {
-        showVideoReward(ProductTableCell::rewardVideoCoin());
-        if (ProductTableCell* cell = shownVideoCell()) cell->checkCanWatchVideo();
+        showVideoReward(ProductTableCell::rewardVideoCoin(), nullptr);
         const int watchedToday = DataManager::currentUser()->getTodayWatchVideoForCoinsTimesWithReset();
         TAManager::videoAdCompleted(make<TAEventVideoAd>(TAVideoAdScene::StoreCoins, watchedToday));
     }));
 }
 
-void BuyCoinAlert::showVideoReward(int coins) {
+void BuyCoinAlert::showVideoReward(int coins, ProductTableCell* row) {
     auto* reward = make<VideoRewardAlert>(coins, false);
-    reward->didDismissCallback = [this] {
+    // The row hears no video while the reward is shown.
+    const RefPtr<ProductTableCell> heldRow(row);
+    if (row) stopListening(row);
+    reward->didDismissCallback = [this, heldRow] {
         isRewarding = false;
         enableMenuForVideoAd();
+        if (heldRow && heldRow->isRunning()) heldRow->listenToVideos();
     };
     reward->showInNode(this);
 }

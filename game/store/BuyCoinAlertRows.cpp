@@ -97,7 +97,11 @@ ProductTableCell* BuyCoinAlert::makeCell(const std::string& rowId) {
     cell->buyCallback = [this](IAPProduct* product) { buyProduct(product); };
     cell->pigHelpCallback = [this] { showPig(); };
     cell->moreLessCallback = [this] { moreOrLess(); };
-    cell->watchPressedCallback = [this] { videoRequested = true; };
+    if (rowId == Cell::kVideoRow) {
+        cell->watchPressedCallback = [this] { videoStarted(); };
+        cell->videoCompletedCallback = [this] { videoCompleted(); };
+        cell->videoRewardCallback = [this](int coins, ProductTableCell* row) { showVideoReward(coins, row); };
+    }
     return cell;
 }
 

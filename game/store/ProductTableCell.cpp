@@ -63,6 +63,7 @@ float ProductTableCell::getCellHeight() const {
     if (isKind(kFrontRow))
         return px(DataManager::sharedAppInfo()->isAdRemoved() ? 240 : 390) + VLResolutionManager::getSafeTopEdge();
     if (!bgSprite) return 0;
+    if (isKind(kPigRow)) return getHeight() - px(20);
     return bgSprite->getHeight() - (isKind(kPackRow) ? px(20) : 0);
 }
 
@@ -118,14 +119,7 @@ void ProductTableCell::initCoinItem() {
 }
 
 void ProductTableCell::initMoreOrLess(bool more) {
-    Sprite* face = frameSprite("BuyCoinAlert/show_bg.png");
-    const std::string word = more ? kMoreRow : kLessRow;
-    Node* caption = localizedLabel("BuyCoinAlert-" + word, {.size = pxByLanguage(more ? 80 : 90, {{Lang::Russian, 80}}),
-                                                            .effect = TextEffect::Title,
-                                                            .fitWidth = px(480)});
-    face->addChildAt(makeRow({caption, frameSprite("BuyCoinAlert/btn_" + word + ".png")}, px(96)),
-                     centeredIn(face, face->getHeight() / 2 + px(10), px(30)));
-
+    Sprite* face = makeMoreOrLessFace(more, false);
     auto* background = make<Node>();
     background->setContentSize(face->getContentSize());
     setBackground(background);
@@ -133,12 +127,46 @@ void ProductTableCell::initMoreOrLess(bool more) {
         // The list is built anew, without this row.
         if (const auto callback = moreLessCallback) callback();
     };
-    menu->addChildAt(makeButton("toggle", face, toggle), background->getContentCenter());
+    auto* button = make<ScaleMenuItem>(face, makeMoreOrLessFace(more, true), withClick(toggle));
+    button->setName("toggle");
+    menu->addChildAt(button, background->getContentCenter());
+}
+
+Sprite* ProductTableCell::makeMoreOrLessFace(bool more, bool pressed) {
+    Sprite* face = frameSprite("BuyCoinAlert/show_bg.png");
+    const std::string word = more ? kMoreRow : kLessRow;
+    TextLook look{.size = pxByLanguage(more ? 80 : 90, {{Lang::Russian, 80}}),
+                  .effect = pressed ? TextEffect::None : TextEffect::Title,
+                  .fitWidth = px(480)};
+    if (pressed) {
+        look.color = kWhite;
+        look.outline = {{Color(121, 27, 218), px(6)}};
+        look.shadow = {{Color(122, 44, 224), px(-1, -6)}};
+    }
+    Node* caption = face->addChild(localizedLabel("BuyCoinAlert-" + word, look));
+    Sprite* arrow = face->addChild(frameSprite("BuyCoinAlert/btn_" + word + ".png"));
+    if (!caption || !arrow) return face;
+
+    // The caption and the arrow, 96 apart, make a group whose middle stands 30 right of the face's.
+    const float captionWidth = caption->getScaledSize().width;
+    const float arrowWidth = arrow->getWidth();
+    const float middle = face->getHeight() / 2;
+    const float x0 = face->getWidth() / 2 + px(30) - (px(96) + arrowWidth + captionWidth) / 2;
+    if (isRightToLeft()) {
+        arrow->place(Anchor::Center, {x0, middle + px(10)});
+        caption->place(Anchor::Right, {x0 + arrowWidth / 2 + px(96) + captionWidth, middle + px(4)});
+    } else {
+        caption->place(Anchor::Left, {x0, middle + px(10)});
+        arrow->place(Anchor::Center, {x0 + captionWidth + px(96) + arrowWidth / 2, middle + px(4)});
+    }
+    return face;
 }
 
 void ProductTableCell::initPig() {
     const PigData* bank = DataManager::currentUser()->getPigData();
     setBackground(facingTheReader(SpriteUtil::create(kPigBackground)));
+    // The sale badge stands out above the background.
+    setContentSize({getWidth(), bgSprite->getHeight() + px(20)});
 
     if (auto* pig = addPart(ShineSprite::createWithSpriteFrameName("BuyCoinAlert/pig.png"), {397, 288})) {
         facingTheReader(pig);

@@ -36,9 +36,14 @@ public:
     std::function<void(IAPProduct*)> buyCallback;
     std::function<void()> moreLessCallback;
     std::function<void()> pigHelpCallback;
-    /// Called when the watch button has started a video. Paying for it is the store's affair, since a row may be gone
-    /// by the time that it ends.
+    /// Called when the watch button has started a video.
     std::function<void()> watchPressedCallback;
+    /// Called whenever the watch button is offered.
+    std::function<void()> watchReadyCallback;
+    /// Called as soon as a video has been watched to its end, before it is paid for.
+    std::function<void()> videoCompletedCallback;
+    /// Called once the coins of that video are granted and saved.
+    std::function<void(int coins, ProductTableCell* row)> videoRewardCallback;
 
     bool init(IAPProduct* offered, const std::string& identifier);
     /// Makes a row of coins show another product.
@@ -52,6 +57,8 @@ public:
 
     /// The video row shows its button, or else that a video is loading or how long it is until the next.
     void checkCanWatchVideo();
+    /// The video row hears the ads again: their ends, and whether one is ready.
+    void listenToVideos();
     /// Grants and saves the coins of one video, with the counters held as they were, and returns them.
     static int rewardVideoCoin();
 
@@ -72,6 +79,7 @@ private:
 
     void initCoinItem();
     void initMoreOrLess(bool more);
+    static Sprite* makeMoreOrLessFace(bool more, bool pressed);
     void initPig();
     void addPigSale(int percentOff);
 
@@ -84,8 +92,8 @@ private:
     void initWatchVideo();
     void addWatchButton(Vec2 place);
     Sprite* addGreyPlate(Vec2 place);
-    void listenToVideos();
     void watchAction();
+    void videoAdsDidCompleted();
     void startRefreshWatchVideoTime();
     void stopRefreshWatchVideoTime();
     void refreshWatchVideoTimeLabel();
@@ -102,6 +110,8 @@ private:
     Node* loadingPlate = nullptr;
     Node* coolDownPlate = nullptr;
     LabelExt* coolDownLabel = nullptr;
+    /// From the end of a video until it has been paid for.
+    bool isPayingVideo = false;
 };
 
 }  // namespace game

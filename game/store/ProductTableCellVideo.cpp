@@ -1,11 +1,14 @@
 // The row that gives coins for a video.
 
+#include "engine/action/Actions.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Menu.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/UserData.h"
 #include "game/platform/AdManager.h"
 #include "game/platform/PlatformEvents.h"
+#include "game/platform/TAEvents.h"
+#include "game/platform/TAManager.h"
 #include "game/platform/TATypes.h"
 #include "game/store/ProductTableCell.h"
 #include "game/store/StoreParts.h"
@@ -34,8 +37,10 @@ Node* makeLoadingCaption() {
                                                      {Lang::Italian, 52}});
     const LanguageFitNumber gap = pxByLanguage(
         30, {{Lang::Russian, 15}, {Lang::Portuguese, 20}, {Lang::German, 20}, {Lang::French, 15}, {Lang::Spanish, 25}});
-    return makeLoadingRow("BuyCoinAlert/loading.png", localizedLabel("BuyLivesAlert-loading", greyLook(size, px(320))),
-                          gap.floatValue());
+    Node* label = localizedLabel("BuyLivesAlert-loading", greyLook(size, px(320)));
+    Node* row = makeLoadingRow("BuyCoinAlert/loading.png", label, gap.floatValue());
+    if (row && label && currentLanguage() == Lang::Russian) label->setPositionY(label->getPositionY() + px(5));
+    return row;
 }
 
 }  // namespace
@@ -65,7 +70,11 @@ void ProductTableCell::initWatchVideo() {
     loadingPlate->addChildAt(makeLoadingCaption(), captionPlace(loadingPlate));
     coolDownPlate = addGreyPlate(place);
     coolDownPlate->setName("cool-down");
-    coolDownLabel = coolDownPlate->addChildAt(numberLabel(clockText(0), greyLook(px(83))), captionPlace(coolDownPlate));
+    constexpr Color kGrey(162, 162, 162);
+    coolDownLabel = coolDownPlate->addChildAt(
+        numberLabel(clockText(0),
+                    {.size = px(83), .color = kWhite, .outline = {{kGrey, px(5)}}, .shadow = {{kGrey, px(0, -6)}}}),
+        captionPlace(coolDownPlate));
 }
 
 void ProductTableCell::addWatchButton(Vec2 place) {
@@ -88,9 +97,26 @@ Sprite* ProductTableCell::addGreyPlate(Vec2 place) {
 }
 
 void ProductTableCell::listenToVideos() {
+    stopListening(this);
     for (const char* event :
          {kAdVideoCallbackEventDidCache, kAdVideoCallbackEventDidDismiss, kAdVideoCallbackEventDidShowFailed})
         listenLater(this, event, kVideoEventDelay, [this] { checkCanWatchVideo(); });
+    listen(this, kAdVideoCallbackEventCompleted, [this] { videoAdsDidCompleted(); });
+}
+
+void ProductTableCell::videoAdsDidCompleted() {
+    // A second report of the same end pays nothing.
+    if (isPayingVideo) return;
+    isPayingVideo = true;
+    if (videoCompletedCallback) videoCompletedCallback();
+    runAction(after(kVideoEventDelay, [this] {
+        isPayingVideo = false;
+        const int coins = rewardVideoCoin();
+        if (videoRewardCallback) videoRewardCallback(coins, this);
+        checkCanWatchVideo();
+        const int watchedToday = DataManager::currentUser()->getTodayWatchVideoForCoinsTimesWithReset();
+        TAManager::videoAdCompleted(make<TAEventVideoAd>(TAVideoAdScene::StoreCoins, watchedToday));
+    }));
 }
 
 void ProductTableCell::checkCanWatchVideo() {
@@ -105,7 +131,10 @@ void ProductTableCell::checkCanWatchVideo() {
     watchItem->setEnabled(ready);
     loadingPlate->setVisible(allowed && !ready);
     coolDownPlate->setVisible(!allowed);
-    if (ready) showVideosLeft(reminderArmature, remaining);
+    if (ready) {
+        showVideosLeft(reminderArmature, remaining);
+        if (watchReadyCallback) watchReadyCallback();
+    }
     if (cooling)
         startRefreshWatchVideoTime();
     else

@@ -92,6 +92,26 @@ TEST_F(Shop, ReusedCoinRowShowsAndSellsItsNewProduct) {
     EXPECT_EQ(sold, dearest);
 }
 
+TEST_F(Shop, VideoRowTellsItsOwnerWhenItIsReadyWhenAVideoEndsAndWhatItPaid) {
+    openStore();
+    auto* row = home->addChild(make<ProductTableCell>(nullptr, "video"));
+    int ready = 0, completed = 0;
+    std::vector<std::pair<int, ProductTableCell*>> paid;
+    row->watchReadyCallback = [&ready] { ++ready; };
+    row->videoCompletedCallback = [&completed] { ++completed; };
+    row->videoRewardCallback = [&paid](int coins, ProductTableCell* from) { paid.emplace_back(coins, from); };
+    row->checkCanWatchVideo();
+    EXPECT_EQ(ready, 1);
+
+    completeVideo();
+    completeVideo();
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(paid.empty());
+    session.wait(0.5);
+    EXPECT_EQ(paid, (std::vector<std::pair<int, ProductTableCell*>>{{kRewardCountForVideoCoins, row}}));
+    EXPECT_EQ(ready, 1) << "a row that cools down offers nothing";
+}
+
 TEST_F(Shop, VideoPaysOnceThoughItsRowHasScrolledAway) {
     BuyCoinAlert* store = openStore();
     list().scorollToPosY(0);
@@ -113,6 +133,33 @@ TEST_F(Shop, VideoPaysOnceThoughItsRowHasScrolledAway) {
     ASSERT_TRUE(shows("BuyCoinAlert"));
     EXPECT_TRUE(store->getAlertMenu()->isEnabled());
     EXPECT_FALSE(user().getIsShowTemp());
+}
+
+TEST_F(Shop, VideoRowPaysOnceAndLeavesTheNextVideoToItsRewardDialog) {
+    BuyCoinAlert* store = openStore();
+    session.getAnswers().video = Video::Silent;
+    session.tap("video>watch");
+    completeVideo();
+    completeVideo();
+    EXPECT_FALSE(store->getAlertMenu()->isEnabled());
+    session.waitFor("VideoRewardAlert");
+    EXPECT_EQ(user().getCoin(), kRewardCountForVideoCoins);
+    // The dialog doubles the coins; the row does not pay again.
+    completeVideo();
+    session.wait(1);
+    EXPECT_EQ(user().getCoin(), 2 * kRewardCountForVideoCoins);
+    EXPECT_EQ(user().getTodayWatchVideoForCoinsTimesWithReset(), 1);
+
+    session.pressBack();
+    session.waitForNo("VideoRewardAlert");
+    session.wait(1);
+    EXPECT_TRUE(store->getAlertMenu()->isEnabled());
+    EXPECT_TRUE(shows("video>cool-down"));
+    // It hears again: a video that ends once it has cooled down is paid, wherever it was started.
+    session.skipTime(kCoolTimeForVideoCoins);
+    completeVideo();
+    session.waitFor("VideoRewardAlert");
+    EXPECT_EQ(user().getCoin(), 3 * kRewardCountForVideoCoins);
 }
 
 TEST_F(Shop, VideoRowThatComesBackCountsOn) {
