@@ -34,7 +34,8 @@ private:
     void initUI();
     void initHeart();
     void initStatus();
-    Countdown addCountdown(const std::string& key, const std::string& glyphs, const std::string& sample);
+    Countdown addCountdown(const std::string& key, const TextLook& look, const std::string& glyphs,
+                           const std::string& sample);
     /// Returns the place of the row's button.
     Vec2 addOffer(int row, const std::string& key, const LanguageFitNumber& size, float chineseSpacing);
     void initRefillItem();

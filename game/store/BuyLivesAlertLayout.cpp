@@ -21,12 +21,7 @@ constexpr float kPriceScale = 0.88f;
 
 IAPProduct* unlimitedLives() { return IAPManager::sharedInstance()->getProduct(IAPProductID::UnlimitedLives); }
 
-TextLook statusLook() {
-    return {.size = px(70),
-            .effect = TextEffect::Body,
-            .lineSpacing = pxByLanguage(0, {{Lang::Russian, -10}}),
-            .fitWidth = px(860)};
-}
+TextLook statusLook() { return {.size = px(70), .effect = TextEffect::Body, .fitWidth = px(860)}; }
 
 Node* makeRefillFace(bool enabled) {
     Sprite* face = frameSprite(enabled ? kGreenFace : kGreyFace);
@@ -90,14 +85,16 @@ void BuyLivesAlert::initHeart() {
 
 void BuyLivesAlert::initStatus() {
     fullText = addLabel("BuyLivesAlert-full", statusLook(), centered(heightOf(1053)));
-    nextLife = addCountdown("BuyLivesAlert-nextlife", "BuyLivesAlert/TimeNum/", "00m00");
-    unlimited = addCountdown("BuyLivesAlert-unlimitedfor", "BuyLivesAlert/UnlimitNum/", "00m00m00");
+    TextLook nextLifeLook = statusLook();
+    nextLifeLook.lineSpacing = pxByLanguage(0, {{Lang::Russian, -10}});
+    nextLife = addCountdown("BuyLivesAlert-nextlife", nextLifeLook, "BuyLivesAlert/TimeNum/", "00m00");
+    unlimited = addCountdown("BuyLivesAlert-unlimitedfor", statusLook(), "BuyLivesAlert/UnlimitNum/", "00m00m00");
 }
 
-BuyLivesAlert::Countdown BuyLivesAlert::addCountdown(const std::string& key, const std::string& glyphs,
-                                                     const std::string& sample) {
+BuyLivesAlert::Countdown BuyLivesAlert::addCountdown(const std::string& key, const TextLook& look,
+                                                     const std::string& glyphs, const std::string& sample) {
     auto* time = make<VLLabelSpriteFrame>(sample, glyphs);
-    return {add(makeRow({localizedLabel(key, statusLook()), time}, px(20)), centered(heightOf(1053))), time};
+    return {add(makeRow({localizedLabel(key, look), time}, px(20)), centered(heightOf(1053))), time};
 }
 
 // The three offers
@@ -109,7 +106,7 @@ Vec2 BuyLivesAlert::addOffer(int row, const std::string& key, const LanguageFitN
     addLabel(key,
              {.size = size,
               .effect = TextEffect::Body,
-              .align = byDirection(HAlign::Left, HAlign::Right),
+              .align = HAlign::Left,
               .lineSpacing = pxByLanguage(0, {{Lang::SimpleChinese, chineseSpacing}}),
               .fitWidth = px(550)},
              mirrored({px(368), y}))
@@ -175,7 +172,9 @@ void BuyLivesAlert::addWatchPlates(Vec2 place) {
 
     coolDownPlate = addSprite(kGreyFace, place - px(4, 0));
     coolDownPlate->setName("cool-down");
-    coolDownPlate->addChildAt(frameSprite("BuyLivesAlert/clock.png"), mirroredIn(coolDownPlate, px(95, 92)));
+    // The clock stands 15 right of its mirrored place, in either direction of reading.
+    coolDownPlate->addChildAt(frameSprite("BuyLivesAlert/clock.png"),
+                              mirroredIn(coolDownPlate, px(80, 92)) + px(15, 0));
     coolDownLabel = coolDownPlate->addChildAt(numberLabel("", {.size = px(60), .outline = {{kGreyEdge, px(4)}}}),
                                               mirroredIn(coolDownPlate, px(292, 96)));
 }
