@@ -61,10 +61,10 @@ void GameController::oneElementSwapped() {
     run.setShakeIceStickCount(run.getShakeIceStickCount() + 1);
 }
 
-void GameController::showScore(ElementColor /*color*/, int points, float /*delay*/, Vec2 /*position*/) {
+void GameController::showScore(ElementColor color, int points, float delay, Vec2 position) {
     if (!isRunning()) return;
     currentGameData->setScore(currentGameData->getScore() + points);
-    currentGamelayer->showScore();
+    currentGamelayer->showScore(points, color, position, delay);
 }
 
 bool GameController::hasSomewhereToGo() const {

@@ -49,7 +49,8 @@ void ClearableSprite::forceHit(Jam jam) {
 }
 
 void ClearableSprite::scoreItself() {
-    rules().showScore(ElementColor::Red, rules().getScore(elementData, 1, 0), getClearDelay(), {});
+    rules().showScore(elementData->getElementColor(), rules().getScore(elementData, 1, 0), getClearDelay(),
+                      getWorldCenter());
 }
 
 void ClearableSprite::offerToCollectors() { rules().checkElementCanBeCollected(this, getClearDelay()); }

@@ -16,6 +16,7 @@
 #include "game/data/level/GameData.h"
 #include "game/data/player/LevelData.h"
 #include "game/dialogs/level/PauseLayer.h"
+#include "game/level/FloatingPoints.h"
 #include "game/level/GameBottomLayer.h"
 #include "game/level/GameResManager.h"
 #include "game/level/LevelBanners.h"
@@ -85,6 +86,8 @@ bool GameLayer::init(GameData* run) {
     moveToGamePage(getLastPage(), false);
     effectLayer = addChild(make<Node>(), LevelZ::Effects);
     effectLayer->setScale(boardScale);
+    floatingPoints = addChild(make<FloatingPoints>(), LevelZ::Points);
+    floatingPoints->setScale(boardScale);
 
     buildPauseMenu();
     skipHint = addChild(make<SkipHint>(), LevelZ::Hud);

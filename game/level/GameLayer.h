@@ -34,6 +34,7 @@ class BlastCandySprite;
 class BoardSprite;
 class BoosterEffectLayer;
 class CandyLayer;
+class FloatingPoints;
 class CandySprite;
 class CrystalSprite;
 class ElementSprite;
@@ -69,6 +70,7 @@ enum class LevelZ {
     Hud = 8,
     BonusArrow = 9,
     Effects = 10,
+    Points = 11,
     TopShadow = 17,
     Overlay = 18,
     AboveOverlay = 19,
@@ -139,7 +141,8 @@ public:
     void refreshInfoNodes();
     /// The guests' bubbles and the score arc keep themselves up to date, so these two have nothing to do.
     void refreshTargetSprite() {}
-    void showScore(Ref* /*points*/ = nullptr) {}
+    /// Floats the points up from a point of the world, in the colour of what scored them, after the delay.
+    void showScore(int points, ElementColor color, Vec2 worldPosition, float delay = 0);
     /// Sends a guest whose order is complete away after the delay, and calls the next one.
     void checkRoleWhenCollected(RoleData* role, float delay);
     void refreshGuestNumLabel();
@@ -340,6 +343,7 @@ private:
     float boardHeight = 0;
 
     Node* effectLayer = nullptr;
+    FloatingPoints* floatingPoints = nullptr;
     /// The end of the level and the next tutorial step wait until this is empty.
     std::vector<RefPtr<Node>> collectFlights;
     bool textEffectShowing = false;

@@ -13,6 +13,7 @@
 #include "game/elements/obstacles/ToasterSprite.h"
 #include "game/elements/pieces/PlaneSprite.h"
 #include "game/level/EffectStage.h"
+#include "game/level/FloatingPoints.h"
 #include "game/level/GameLayer.h"
 #include "game/ui/DirectionToVec2.h"
 #include "vantrel2d/service/VLResValues.h"
@@ -115,6 +116,18 @@ const char* iceStickMovement(IceStickRotate rotate) {
 }
 
 }  // namespace
+
+void GameLayer::showScore(int points, ElementColor color, Vec2 worldPosition, float delay) {
+    if (!floatingPoints || points < 1) return;
+    const auto show = [this, points, color, worldPosition] {
+        floatingPoints->show(points, color, floatingPoints->toLocal(worldPosition));
+    };
+    if (delay > 0) {
+        floatingPoints->runAction(after(delay, show));
+    } else {
+        show();
+    }
+}
 
 void GameLayer::playAnimation(GameAnimation id, Vec2 position, ElementSprite* sprite) {
     const EffectStage stage(effectLayer);

@@ -21,6 +21,8 @@ public:
 
     virtual void setString(const std::string& value);
     const std::string& getString() const { return text; }
+    /// What the names of its frames start with.
+    const std::string& getFramePrefix() const { return framePrefix; }
 
     /// x is extra space between characters, y between lines.
     void setCharacterOffset(Vec2 offset);

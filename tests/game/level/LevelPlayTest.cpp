@@ -5,6 +5,7 @@
 #include "game/data/player/AppSettings.h"
 #include "game/data/player/LevelData.h"
 #include "game/dialogs/level/PauseLayer.h"
+#include "game/level/FloatingPoints.h"
 #include "game/level/GuideLayer.h"
 #include "game/level/ScoreArc.h"
 #include "game/level/SilverInfoNode.h"
@@ -29,6 +30,39 @@ TEST_F(LevelPlay, TheArcFollowsTheScoreAndLightsTheStarsItPasses) {
 
     matchReds();
     EXPECT_EQ(digitsOf("moves"), "19");
+}
+
+TEST_F(LevelPlay, PointsRiseBrieflyFromAMatchInItsColourAndTheirNumbersServeAgain) {
+    open(levelWith());
+    const Node& points = *session.find("FloatingPoints");
+    const auto shown = [&points] {
+        std::vector<const VLLabelSpriteFrame*> numbers;
+        for (const VLLabelSpriteFrame* number : points.getChildren<VLLabelSpriteFrame>())
+            if (number->isVisible()) numbers.push_back(number);
+        return numbers;
+    };
+    swipe({0, 3}, {0, 2});
+    ASSERT_TRUE(session.waitUntil([this] { return run().getScore() > 0; }));
+    ASSERT_EQ(shown().size(), 1u);
+    const VLLabelSpriteFrame& number = *shown().front();
+    EXPECT_EQ(number.getString(), std::to_string(run().getScore()));
+    EXPECT_EQ(number.getFramePrefix(), FloatingPoints::glyphsOf(ElementColor::Red));
+    const Vec2 first = board().getTileWorldPos({0, 0}), last = board().getTileWorldPos({0, 3});
+    const Vec2 at = number.getWorldPosition();
+    EXPECT_TRUE(at.x >= first.x - 1 && at.x <= last.x + 1 && std::abs(at.y - first.y) < 10) << at.x << "," << at.y;
+    session.wait(FloatingPoints::kSeconds + 0.1);
+    settle();
+    EXPECT_TRUE(shown().empty());
+
+    // Later points wait for their delay, and a finished number of their colour carries them.
+    const int made = points.getChildCount();
+    scene().showScore(40, ElementColor::Red, first, 0.5f);
+    session.wait(0.4);
+    EXPECT_TRUE(shown().empty());
+    session.wait(0.2);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front()->getString(), "40");
+    EXPECT_EQ(points.getChildCount(), made);
 }
 
 TEST_F(LevelPlay, StarsHaveAPlaceWithoutAThreeStarScore) {

@@ -40,6 +40,21 @@ LevelDrawing sweetShop() {
             .stars = {1000, 3000, 6000}};
 }
 
+/// One more move, and a picture a moment after it has scored, while its points rise.
+void pictureWhilePointsRise(Tour& tour) {
+    const GameData& run = *rules().getCurrentGameData();
+    const int scoreBefore = run.getScore();
+    int stepsSinceScoring = -1;
+    tour.wrapSteps([&](const std::function<void()>& step) {
+        step();
+        if (stepsSinceScoring < 0 && run.getScore() != scoreBefore) stepsSinceScoring = 0;
+        if (stepsSinceScoring >= 0 && stepsSinceScoring++ == 12) tour.picture("points");
+    });
+    playOnScreen(tour, {.stopAfterMoves = 1});
+    tour.wrapSteps(nullptr);
+    tour.wait(2);
+}
+
 const TourStop kPlay("level", "play", [](Tour& tour) {
     DataManager::currentUser()->getPropData(BoostID::Hammer)->addNumber(3);
     openLevel(tour, drawLevel(sweetShop()));
@@ -56,6 +71,7 @@ const TourStop kPlay("level", "play", [](Tour& tour) {
     playOnScreen(tour, {.stopAfterMoves = 3});
     tour.wait(2);
     tour.picture("play");
+    pictureWhilePointsRise(tour);
     tour.tap("pause");
     tour.wait(0.6);
     tour.picture("pause");
