@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/MenuItem.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/PigData.h"
 #include "game/data/player/UserData.h"
@@ -47,16 +48,28 @@ void scrollDown(Tour& tour) {
     tour.wait(2);
 }
 
+/// The picture of a button while a finger is on it.
+void pictureHeld(Tour& tour, const std::string& selector, const std::string& name) {
+    auto* button = dynamic_cast<MenuItem*>(tour.find(selector));
+    if (!button) return;
+    button->selected();
+    tour.wait(0.2);
+    tour.picture(name);
+    button->unselected();
+}
+
 const TourStop kCoins("store", "coins", [](Tour& tour) {
     settle(tour, 5000);
     tour.tap("coins");
     pictureAfter(tour, 1.5, "coins");
     scrollDown(tour);
+    pictureHeld(tour, "more>toggle", "coins-more-held");
     tour.tap("more>toggle");
     for (int page = 1; page <= 3; ++page) {
         scrollDown(tour);
         tour.picture(format("coins-all-%d", page));
     }
+    pictureHeld(tour, "less>toggle", "coins-less-held");
 });
 
 const TourStop kCoinVideo("store", "coins-video", [](Tour& tour) {
