@@ -86,6 +86,9 @@ TEST_F(Purchase, OfAnUnknownProductIsNeitherRecordedNorCalledASuccess) {
     EXPECT_TRUE(DataManager::sharedAppPurchase()->isEmpty());
     EXPECT_FALSE(appInfo().isAdRemoved());
     EXPECT_TRUE(host.callsOf("staticShowAlertPurchaseSuccess").empty());
+    // So the order is still granted once the store delivers it as something the game sells.
+    deliver({"coins"}, "order");
+    EXPECT_EQ(user().getCoin(), 1000);
 }
 
 TEST_F(Purchase, OfSeveralProductsGrantsTheKnownOnesOnce) {
