@@ -146,7 +146,6 @@ void GamePageLayer::refreshBoardEndSprite() {
 }
 
 Node* GamePageLayer::buildBoardEnds(bool permanent) {
-    constexpr int kToughestClearable = 4;
     // A corner is named by the cell to its lower right; boards that meet there share a cap.
     std::set<Cell> corners;
     for (const ElementsLayerType type : {ElementsLayerType::BoardRight, ElementsLayerType::BoardBottom}) {
@@ -155,7 +154,8 @@ Node* GamePageLayer::buildBoardEnds(bool permanent) {
         for (auto [key, element] : layer->getAllElementDataDic()) {
             const auto* board = elementCast<BoardData>(element);
             const int level = board ? board->getBoardLevel() : 0;
-            if (permanent ? level != BoardData::kUnbreakableLevel : level < 1 || level > kToughestClearable) continue;
+            if (permanent ? level != BoardData::kUnbreakableLevel : level < 1 || level >= BoardData::kUnbreakableLevel)
+                continue;
             const auto [row, col] = GameKey::getRowCol(key);
             corners.insert(type == ElementsLayerType::BoardRight ? Cell{row, col + 1} : Cell{row + 1, col});
             corners.insert({row + 1, col + 1});
@@ -166,7 +166,8 @@ Node* GamePageLayer::buildBoardEnds(bool permanent) {
     caps->setContentSize(boardLayer->getContentSize());
     const Vec2 toCorner = Vec2(-0.5f, 0.5f) * ConstantRes::getTileSize();
     const char* frame = permanent ? "GameElement/Board/board_end.png" : "GameElement/Board/clearableboard_end.png";
-    for (const auto [row, col] : corners) caps->addChildAt(frameSprite(frame), tilesLayer->getTilePos(row, col) + toCorner);
+    for (const auto [row, col] : corners)
+        caps->addChildAt(frameSprite(frame), tilesLayer->getTilePos(row, col) + toCorner);
     return addCentred(boardLayer, caps, zOf(ElementsLayerType::BoardRight));
 }
 

@@ -83,7 +83,7 @@ TEST_F(PageFloor, ArrowsRoundEveryBendOnAQuarterCircle) {
 }
 
 TEST_F(PageFloor, BoardsThatMeetShareACap) {
-    draw("I__/I__/_w_/___", {{"I", "_+r0b920"}, {"w", "_+r1b120"}});
+    draw("I__/I__/_w_/___", {{"I", "_+r0b920"}, {"w", "_+r1b720"}});
     EXPECT_EQ(countOf("GameElement/Board/board_end.png"), 3);
     EXPECT_EQ(countOf("GameElement/Board/clearableboard_end.png"), 2);
 
