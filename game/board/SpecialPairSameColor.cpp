@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/action/Actions.h"
 #include "game/app/SoundManager.h"
@@ -52,7 +53,8 @@ public:
         float wait = end;
         for (ClearableSprite* piece : taken) {
             piece->getClearableElementData()->setClearDelay(wait);
-            scorePiece(piece, 0.0f);
+            // The points of the far pieces show a moment after those of the near ones.
+            scorePiece(piece, kSecondsPerCell * cellsTo(piece));
             piece->clear();
             wait += spacing;
         }
@@ -64,6 +66,7 @@ public:
 private:
     static constexpr float kShotSpacing = 0.05f;
     static constexpr float kSecondsPerPoint = 0.001f;
+    static constexpr float kSecondsPerCell = 0.001f;
     static constexpr float kLightingTime = 0.1f;
     static constexpr float kRestBeforeClear = 0.2f;
 
@@ -72,6 +75,11 @@ private:
     float arrivalAt(const ElementSprite* piece) const {
         const float distance = board.getTilePos(piece->getCell()).distance(board.getTilePos(same->getCell()));
         return nextShot() + kSecondsPerPoint * distance;
+    }
+
+    float cellsTo(const ElementSprite* piece) const {
+        const Cell from = same->getCell(), to = piece->getCell();
+        return std::hypot(static_cast<float>(to.row - from.row), static_cast<float>(to.col - from.col));
     }
 
     void take(ClearableSprite* piece) {
