@@ -157,7 +157,7 @@ Armature* ElementSprite::showArmature(GameAnimation id) {
 
 void ElementSprite::playClip(std::string_view clip, bool loop) {
     if (SkeletonAnimation* skeleton = getSkeleton()) skeleton->mixTo(clip, loop);
-    if (Armature* armature = getArmature()) armature->play(clip, loop);
+    if (Armature* armature = getArmature()) armature->play(clip, loop, Armature::kDefaultBlend);
 }
 
 void ElementSprite::playClipThen(std::string_view clip, std::function<void()> done) {

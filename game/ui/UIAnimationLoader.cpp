@@ -107,7 +107,7 @@ Armature* UIAnimationLoader::getArmature(UIAnimationID id) {
 void UIAnimationLoader::playArmature(Armature* armature, const std::string& movement, bool removeWhenDone, bool loop) {
     if (!armature || movement.empty()) return;
     if (removeWhenDone) armature->setMovementCallback(didPlayArmature);
-    armature->play(movement, loop);
+    armature->play(movement, loop, Armature::kDefaultBlend);
 }
 
 void UIAnimationLoader::didPlayArmature(Armature* armature, MovementEvent event, const std::string&) {
