@@ -6,9 +6,10 @@
 
 namespace engine {
 
-bool Atlas::init(const std::string& file) { return init(file, files::read(file).value_or("")); }
+bool Atlas::init(const std::string& sourceFile) { return init(sourceFile, files::read(sourceFile).value_or("")); }
 
-bool Atlas::init(const std::string& file, std::string_view text) {
+bool Atlas::init(const std::string& sourceFile, std::string_view text) {
+    file = sourceFile;
     std::optional<AtlasLayout> parsed = AtlasLayout::parse(text);
     if (!parsed) {
         reportMissingAsset("atlas", file);

@@ -19,12 +19,15 @@ public:
     /// The same for the text of an atlas that stands inside `file`.
     bool init(const std::string& file, std::string_view text);
 
+    /// The file that it was read from.
+    const std::string& getFile() const { return file; }
     const AtlasLayout& getLayout() const { return layout; }
     /// The file names of the pages, without their folder. There is at least one.
     std::vector<std::string> getPageFiles() const;
     Texture* getPageTexture(int page) const { return textures[page]; }
 
 private:
+    std::string file;
     AtlasLayout layout;
     std::vector<RefPtr<Texture>> textures;
 };

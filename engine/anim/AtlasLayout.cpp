@@ -63,7 +63,7 @@ std::optional<AtlasLayout> AtlasLayout::parse(std::string_view text) {
             return std::nullopt;
         }
     }
-    if (layout.pages.empty() || !regionsFit(layout)) return std::nullopt;
+    if (layout.pages.empty() || layout.regions.empty() || !regionsFit(layout)) return std::nullopt;
     return layout;
 }
 

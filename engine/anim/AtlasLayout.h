@@ -28,7 +28,7 @@ struct AtlasLayout {
     std::vector<Page> pages;
     std::map<std::string, Region, std::less<>> regions;
 
-    /// Gives nothing unless there is a page and every region lies on its page.
+    /// Gives nothing unless there is a page and a region, and every region lies on its page.
     static std::optional<AtlasLayout> parse(std::string_view text);
     std::string toText() const;
 };

@@ -64,7 +64,8 @@ bool SkeletonData::init(std::string sourceFile, AnimationDocument contents, Atla
         for (const Attachment& attachment : document.skins[skin].attachments) {
             const auto region = regions.find(attachment.region);
             if (region == regions.end()) {
-                reportMissingAsset("region", attachment.region + " of " + file);
+                reportMissingAsset("region", format("%s of %s, for %s", attachment.region.c_str(),
+                                                    atlas->getFile().c_str(), file.c_str()));
                 return false;
             }
             entriesBySlot[attachment.slot].push_back(

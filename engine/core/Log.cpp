@@ -26,9 +26,11 @@ void logLine(std::string_view line) {
 
 void reportMissingAsset(std::string_view kind, std::string_view name) {
     const std::string asset = std::string(kind).append(" ").append(name);
+    {
+        const std::lock_guard lock(mutex);
+        if (!missingAssets.insert(asset).second) return;
+    }
     logLine("Missing or unreadable " + asset);
-    const std::lock_guard lock(mutex);
-    missingAssets.insert(asset);
 }
 
 std::vector<std::string> takeMissingAssets() {

@@ -12,7 +12,7 @@ namespace engine {
 void logLine(std::string_view line);
 
 /// Says that something was asked for and is missing or unreadable; `kind` is "picture", "frame", "clip" and the like.
-/// The game carries on after one log line, but tools fail on it.
+/// The game carries on after one log line, which is not repeated until the report has been taken; tools fail on it.
 void reportMissingAsset(std::string_view kind, std::string_view name);
 /// What has been reported since the last call, each once, as "kind name".
 std::vector<std::string> takeMissingAssets();

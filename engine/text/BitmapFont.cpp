@@ -47,21 +47,26 @@ public:
 
     bool read() {
         const std::string path = files::fullPath(file);
+        const std::string text = files::read(path).value_or("");
         std::string pageFile;
-        bool damaged = false;
-        for (const std::string& line : split(files::read(path).value_or(""), '\n')) {
+        // A file cut short ends within a line, or lacks some of the characters that it counts.
+        bool damaged = !text.ends_with('\n');
+        int counted = -1, characters = 0;
+        for (const std::string& line : split(text, '\n')) {
             const Statement statement{line};
             if (statement.is("common")) em = statement.number("lineHeight");
             if (statement.is("page")) pageFile = statement.quoted("file");
+            if (statement.is("chars")) counted = statement.number("count");
             if (statement.is("char")) {
                 damaged = damaged || !statement.isWholeGlyph();
                 addGlyph(statement);
+                ++characters;
             }
             if (statement.is("kerning")) {
                 kerning[{statement.number("first"), statement.number("second")}] = statement.number("amount");
             }
         }
-        if (damaged || em <= 0 || pageFile.empty() || glyphs.empty()) {
+        if (damaged || counted != characters || em <= 0 || pageFile.empty() || glyphs.empty()) {
             reportMissingAsset("font", file);
             return false;
         }

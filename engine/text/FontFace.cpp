@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -55,6 +56,31 @@ int cubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
     return addCurve(lastContour(shape), std::array{lastContour(shape).back(), toEms(first), toEms(second), toEms(to)});
 }
 
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// FreeType opens a font whose last tables are cut off, and trips over the missing part only when it reaches it.
+/// Every table that the directory lists must lie within the file.
+bool holdsAllItsTables(const std::string& path) {
+    constexpr std::size_t kHeader = 12, kEntry = 16;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const auto header = files::read(path, kHeader);
+    if (error || !header || header->size() < kHeader) return false;
+    const std::size_t length = kHeader + bigEndian(*header, 4, 2) * kEntry;
+    const auto directory = files::read(path, length);
+    if (!directory || directory->size() < length) return false;
+    for (std::size_t entry = kHeader; entry < length; entry += kEntry) {
+        const std::uint64_t end =
+            std::uint64_t{bigEndian(*directory, entry + 8, 4)} + bigEndian(*directory, entry + 12, 4);
+        if (end > size) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void FreeTypeCloser::operator()(FT_Library library) const { FT_Done_FreeType(library); }
@@ -70,7 +96,9 @@ FreeTypeLibrary openFreeType() {
 std::unique_ptr<FontFace> FontFace::open(const std::string& file) {
     auto font = std::make_unique<FontFace>();
     FT_Face handle = nullptr;
-    if (FT_New_Face(font->library.get(), files::fullPath(file).c_str(), 0, &handle) == 0) font->face.reset(handle);
+    const std::string path = files::fullPath(file);
+    if (holdsAllItsTables(path) && FT_New_Face(font->library.get(), path.c_str(), 0, &handle) == 0)
+        font->face.reset(handle);
     if (!font->face || !FT_IS_SCALABLE(handle) || !handle->charmap ||
         FT_Set_Char_Size(handle, 0, static_cast<FT_F26Dot6>(kUnitsPerEm), 72, 72) != 0) {
         reportMissingAsset("font", file);

@@ -233,6 +233,8 @@ TEST_F(Animation, BadFilesGiveNullAndOneLineThatNamesThem) {
         {"Toy.json", replaceAll(kDocument, R"("path": "blue")", R"("path": "green")")},
         {"Toy.atlas", ""},
         {"Toy.atlas", replaceAll(kAtlas, "xy: 2", "xy: 3")},
+        {"Toy.atlas", kAtlas.substr(0, 6)},
+        {"Toy.atlas", kAtlas.substr(0, kAtlas.find("blue"))},
     };
     for (const auto& [file, bytes] : cases) {
         const LogCapture lines;

@@ -72,9 +72,17 @@ TEST_F(Files, AnUnreadablePlistIsEmptyAndLoggedOnce) {
     for (const auto& text : cases) {
         put("bad.plist", text);
         EXPECT_TRUE(plist::read("bad.plist").isNull());
+        EXPECT_EQ(takeMissingAssets(), std::vector<std::string>{"plist bad.plist"});
     }
     EXPECT_EQ(log.count("bad.plist"), std::ssize(cases));
-    EXPECT_EQ(takeMissingAssets(), std::vector<std::string>{"plist bad.plist"});
+}
+
+TEST_F(Files, AMissingAssetIsLoggedOnceUntilTheReportIsTaken) {
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(plist::read("gone.plist").isNull());
+    EXPECT_EQ(log.count("gone.plist"), 1);
+    EXPECT_EQ(takeMissingAssets(), std::vector<std::string>{"plist gone.plist"});
+    plist::read("gone.plist");
+    EXPECT_EQ(log.count("gone.plist"), 2);
 }
 
 }  // namespace

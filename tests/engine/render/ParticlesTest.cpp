@@ -70,6 +70,7 @@ TEST_F(Particles, DamagedFilesGiveNullAndOneLogLine) {
                                     plist::toText(definition({{"textureFileName", "bad.png"}}))};
     for (const std::string& content : contents) {
         writeAsset("bad.plist", content);
+        takeMissingAssets();
         const LogCapture log;
         EXPECT_EQ(make<ParticleSystem>("bad.plist"), nullptr);
         EXPECT_EQ(log.count("bad."), 1);

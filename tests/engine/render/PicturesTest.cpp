@@ -75,6 +75,7 @@ TEST_F(Pictures, DamagedFilesGiveNullAndOneLogLine) {
     }
     for (const std::string& content : contents) {
         writeAsset("bad.png", content);
+        takeMissingAssets();
         const LogCapture log;
         EXPECT_EQ(make<Sprite>("bad.png"), nullptr);
         EXPECT_EQ(log.count("bad.png"), 1);
@@ -111,6 +112,7 @@ TEST_F(Pictures, DamagedSheetsAddNoFrameAtAll) {
     for (const char* frame : {"", "1 2 3", "0 0 9 9 1", "0 0 31 9", "0 0 9 -9", "0 0 9 9 5 5 10 10",
                               "0 0 9 9 0 0 9 9 9", "0 0 x 9", "2147483647 0 9 9"}) {
         writeSheet("bad.plist", "sheet.png", {{"a", "0 0 9 9"}, {"b", frame}});
+        takeMissingAssets();
         const LogCapture log;
         EXPECT_FALSE(spriteFrames().addSheet("bad.plist")) << frame;
         EXPECT_EQ(log.count("bad.plist"), 1);

@@ -37,7 +37,7 @@ protected:
         writePicture("BMFont/price.png",
                      paintPixels(60, 30, [](int x, int) { return x < 30 ? kPureRed : kPureGreen; }));
         writeAsset("BMFont/price.fnt",
-                   "common lineHeight=45\npage id=0 file=\"price.png\"\n"
+                   "common lineHeight=45\npage id=0 file=\"price.png\"\nchars count=2\n"
                    "char id=49 x=0 y=0 width=30 height=30 xoffset=0 yoffset=0 xadvance=33\n"
                    "char id=50 x=30 y=0 width=30 height=30 xoffset=0 yoffset=15 xadvance=33\n"
                    "kerning first=49 second=50 amount=-3\n");
@@ -170,12 +170,21 @@ TEST_F(Labels, DrawBitmapFonts) {
 TEST_F(Labels, DamagedFontsGiveNullAndOneLogLine) {
     writeAsset("bad-cut.ttf", *files::read(kFont, 300));
     writeAsset("bad-text.ttf", "no font at all");
+    writeAsset("bad-half.ttf", files::read(kFont).value().substr(0, files::read(kFont)->size() / 2));
     writeAsset("bad-cut.fnt", "common lineHeight=45\npage id=0 fi");
+    const std::string whole =
+        "common lineHeight=45\npage id=0 file=\"price.png\"\nchars count=2\n"
+        "char id=49 x=0 y=0 width=9 height=9 xadvance=9\n"
+        "char id=50 x=9 y=0 width=9 height=9 xadvance=12\n";
+    writeAsset("BMFont/bad-char.fnt", whole.substr(0, whole.find(" y=0")));
+    writeAsset("BMFont/bad-line.fnt", whole.substr(0, whole.find("char id=50")));
+    writeAsset("BMFont/bad-digit.fnt", whole.substr(0, whole.size() - 2));
     writeAsset("blind.fnt",
-               "common lineHeight=45\npage id=0 file=\"bad.png\"\nchar id=49 x=0 y=0 width=9 height=9 xadvance=9");
-    writeAsset("BMFont/bad-char.fnt", "common lineHeight=45\npage id=0 file=\"price.png\"\nchar id=49 x=0 y");
-    for (const char* file : {"bad-cut.ttf", "bad-text.ttf", "bad-absent.ttf", "bad-cut.fnt", "bad-absent.fnt",
-                             "blind.fnt", "BMFont/bad-char.fnt"}) {
+               "common lineHeight=45\npage id=0 file=\"bad.png\"\nchars count=1\n"
+               "char id=49 x=0 y=0 width=9 height=9 xadvance=9\n");
+    for (const char* file :
+         {"bad-cut.ttf", "bad-half.ttf", "bad-text.ttf", "bad-absent.ttf", "bad-cut.fnt", "bad-absent.fnt", "blind.fnt",
+          "BMFont/bad-char.fnt", "BMFont/bad-line.fnt", "BMFont/bad-digit.fnt"}) {
         const LogCapture log;
         EXPECT_EQ(make<Label>("1", file, 20.f), nullptr) << file;
         EXPECT_EQ(log.count("bad"), 1) << file;

@@ -43,7 +43,8 @@ Outputs fontFiles(const PictureSet& set, const std::vector<Frame>& frames, const
     const int height = images.at(0).height;
     // Neighbours share their outlines, as the letters of a label do.
     const int overlap = height / 12;
-    std::string text = "common lineHeight=" + to_string(height) + "\npage id=0 file=\"" + fileName(page) + "\"\n";
+    std::string text = "common lineHeight=" + to_string(height) + "\npage id=0 file=\"" + fileName(page) + "\"\n" +
+                       "chars count=" + to_string(std::size(kSpaces) + frames.size()) + '\n';
     for (const char32_t space : kSpaces) text += characterLine(space, {}, height / 5);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         text += characterLine(engine::decodeUtf8(frames[i].name)[0], atlas.places[i], images[i].width - overlap);
@@ -64,7 +65,9 @@ Outputs bakeSet(const Studio& studio, const PictureSet& set, const std::vector<F
 }
 
 std::string keyOf(const PictureSet& set, const std::vector<Frame>& frames) {
-    std::string key = "pictures 1 " + set.path + set.ending + ' ' + settings::kTextureKey;
+    // Bitmap fonts count their characters since their second version.
+    std::string key = (set.kind == Kind::BitmapFont ? "pictures 2 " : "pictures 1 ") + set.path + set.ending + ' ' +
+                      settings::kTextureKey;
     for (const Definition& definition : set.definitions) key.append(" ").append(definition.folder);
     const Statement* alphabet = nullptr;
     for (const Frame& frame : frames) {
