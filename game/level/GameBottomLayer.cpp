@@ -33,11 +33,13 @@ bool GameBottomLayer::init(GameData* run) {
     const float y = px(isSquatScreen() ? 138 : 168) + std::min(VLResolutionManager::getSafeBottomEdge(), px(24));
     const auto addItem = [&](BoostID booster, float x) {
         auto* item = menu->addChildAt(make<PropMenuItem>(booster), centeredIn(this, y, x), 0, booster);
+        if (!item) return;
         item->setScale(PropMenuItem::kInLevelScale);
         item->lockedCallback = [this](BoostID locked) { showUnlockTips(locked); };
-        return item;
+        items.push_back(item);
     };
-    items = {addItem(BoostID::Hammer, -px(152)), addItem(BoostID::CrossHammer, px(152))};
+    addItem(BoostID::Hammer, -px(152));
+    addItem(BoostID::CrossHammer, px(152));
     return true;
 }
 

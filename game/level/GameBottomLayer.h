@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "game/Prelude.h"
@@ -33,7 +33,8 @@ public:
 
 private:
     RefPtr<GameData> gameData;
-    std::array<PropMenuItem*, 2> items{};
+    /// Those whose art could be had.
+    std::vector<PropMenuItem*> items;
     Node* unlockTipsSprite = nullptr;
 };
 

@@ -52,7 +52,8 @@ void unloadLocalizedPictures(std::initializer_list<const char*> files) {
 // Goods
 
 Label* makePriceLabel(const std::string& price, float room, float scale) {
-    auto* label = make<Label>("", "BMFont/StorePriceFont.fnt");
+    Label* label = make<Label>("", "BMFont/StorePriceFont.fnt");
+    if (!label) label = make<Label>();
     setPrice(label, price, room, scale);
     return label;
 }

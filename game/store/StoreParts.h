@@ -35,7 +35,7 @@ Action* popAfter(float wait, float peak = 1.1f);
 /// Takes the present language's version of each picture out of the texture cache.
 void unloadLocalizedPictures(std::initializer_list<const char*> files);
 
-/// A price in the font that knows every currency. It shrinks to its room.
+/// A price in the font that knows every currency. It shrinks to its room. Without that font it is empty, not null.
 Label* makePriceLabel(const std::string& price, float room, float scale = 1);
 void setPrice(Label* label, const std::string& price, float room, float scale = 1);
 /// The picture of a pack, counted from 0, at its size on screen.

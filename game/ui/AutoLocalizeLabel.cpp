@@ -15,10 +15,8 @@ AutoLocalizeLabel* AutoLocalizeLabel::createWithLocalizationTTF(const std::strin
 AutoLocalizeLabel* AutoLocalizeLabel::createWithLocalizationTTF(const std::string& key, const LanguageFitNumber& size,
                                                                 Styling styling) {
     AutoLocalizeLabel* label = create(uiText(key), size, std::move(styling));
-    if (label) {
-        label->key = key;
-        label->localized = true;
-    }
+    label->key = key;
+    label->localized = true;
     return label;
 }
 
@@ -34,7 +32,7 @@ AutoLocalizeLabel* AutoLocalizeLabel::createWithStringTTF(const std::string& tex
 
 AutoLocalizeLabel* AutoLocalizeLabel::create(const std::string& text, const LanguageFitNumber& size, Styling styling) {
     auto* label = make<AutoLocalizeLabel>();
-    if (!label->initWithLocalizationTTF(text, size.floatValue())) return nullptr;
+    label->initWithLocalizationTTF(text, size.floatValue());
     label->fitNumber = size;
     label->setLabelEffects(std::move(styling));
     return label;

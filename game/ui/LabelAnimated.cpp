@@ -10,7 +10,8 @@ namespace game {
 LabelAnimated* LabelAnimated::createWithLocalizationTTF(const std::string& text, float fontSize, float maxWidth,
                                                         HAlign hAlign, VAlign vAlign) {
     auto* label = make<LabelAnimated>();
-    return label->initWithLocalizationTTF(text, fontSize, maxWidth, hAlign, vAlign) ? label : nullptr;
+    label->initWithLocalizationTTF(text, fontSize, maxWidth, hAlign, vAlign);
+    return label;
 }
 
 void LabelAnimated::setString(const std::string& markedText) {

@@ -19,13 +19,20 @@ const char* LabelExt::localizedFontFile() {
     }
 }
 
+bool LabelExt::init(const std::string& content, const std::string& fontFile, float fontSize) {
+    if (!setFont(fontFile, fontSize)) setFontSize(fontSize);
+    setString(content);
+    return true;
+}
+
 LabelExt* LabelExt::createWithLocalizationTTF(const std::string& text, float fontSize, float maxWidth, HAlign hAlign,
                                               VAlign vAlign) {
     auto* label = make<LabelExt>();
-    return label->initWithLocalizationTTF(text, fontSize, maxWidth, hAlign, vAlign) ? label : nullptr;
+    label->initWithLocalizationTTF(text, fontSize, maxWidth, hAlign, vAlign);
+    return label;
 }
 
-bool LabelExt::initWithLocalizationTTF(const std::string& text, float fontSize, float maxWidth, HAlign hAlign,
+void LabelExt::initWithLocalizationTTF(const std::string& text, float fontSize, float maxWidth, HAlign hAlign,
                                        VAlign vAlign) {
     if (isRightToLeft()) {
         setAlignment(HAlign::Right, VAlign::Top);
@@ -33,12 +40,15 @@ bool LabelExt::initWithLocalizationTTF(const std::string& text, float fontSize, 
         setAlignment(hAlign, vAlign);
         setMaxLineWidth(maxWidth);
     }
-    if (!reloadWithLocalizationTTF(fontSize)) return false;
+    reloadWithLocalizationTTF(fontSize);
     setString(text);
-    return true;
 }
 
-bool LabelExt::reloadWithLocalizationTTF(float fontSize) { return setFont(localizedFontFile(), fontSize); }
+bool LabelExt::reloadWithLocalizationTTF(float fontSize) {
+    if (setFont(localizedFontFile(), fontSize)) return true;
+    setFontSize(fontSize);
+    return false;
+}
 
 void LabelExt::setString(const std::string& value) {
     Label::setString(value);

@@ -10,20 +10,23 @@ namespace game {
 /// The font of Latin scripts, and of numbers in every language.
 inline constexpr const char* kDisplayFont = "Font/PoetsenOne-Regular.ttf";
 
-/// A label that knows the font of the game's language and can shrink into its room.
+/// A label that knows the font of the game's language and can shrink into its room. It is never null: while its font
+/// is missing it stays empty, and the font's loader has said so.
 ///
 ///     make<LabelExt>("250", kDisplayFont, px(66))
 ///     LabelExt::createWithLocalizationTTF(text, px(70), px(1200), HAlign::Center)
 class LabelExt : public Label {
 public:
     LabelExt();
+    using Label::init;
+    bool init(const std::string& content, const std::string& fontFile, float fontSize);
 
     /// In the language's font. Arabic is always set right and top aligned, and without a maximum width.
     static LabelExt* createWithLocalizationTTF(const std::string& text, float fontSize, float maxWidth = 0,
                                                HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
-    bool initWithLocalizationTTF(const std::string& text, float fontSize, float maxWidth = 0,
+    void initWithLocalizationTTF(const std::string& text, float fontSize, float maxWidth = 0,
                                  HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
-    /// Changes to the font of the language that is current now.
+    /// Changes to the font of the language that is current now; false if that is missing.
     bool reloadWithLocalizationTTF(float fontSize);
     static const char* localizedFontFile();
 

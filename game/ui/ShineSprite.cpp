@@ -3,7 +3,8 @@
 namespace game {
 
 ShineSprite* ShineSprite::createWithSpriteFrameName(const std::string& frame) {
-    return frame.empty() ? make<ShineSprite>() : make<ShineSprite>(frame);
+    ShineSprite* sprite = frame.empty() ? nullptr : make<ShineSprite>(frame);
+    return sprite ? sprite : make<ShineSprite>();
 }
 
 Shader* ShineSprite::getShineProgram() { return Shader::fromFile("Shader/shine.fsh"); }

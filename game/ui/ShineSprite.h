@@ -10,7 +10,7 @@ namespace game {
 /// A sprite over which a slanted band of light sweeps, again and again.
 class ShineSprite : public Sprite {
 public:
-    /// Null for a frame that is not loaded; the empty name gives an empty sprite.
+    /// Never null: a frame that is not loaded, or the empty name, gives an empty sprite.
     static ShineSprite* createWithSpriteFrameName(const std::string& frame);
 
     /// The colours lie at the three positions across the band, each from 0 to 1. Does nothing while it shines.

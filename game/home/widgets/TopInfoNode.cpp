@@ -81,12 +81,11 @@ bool TopInfoNode::init(MenuCallback onCoins, MenuCallback onLives, MenuCallback 
 }
 
 void TopInfoNode::refresh() {
-    const double coins = coinItem->getShownAmount();
-    const double silver = silverItem->getShownAmount();
+    const RefPtr<MainAmountItem> oldCoins = coinItem, oldSilver = silverItem;
     topMenu->removeAllChildren();
     addCounters();
-    coinItem->showAmount(coins);
-    silverItem->showAmount(silver);
+    if (coinItem && oldCoins) coinItem->showAmount(oldCoins->getShownAmount());
+    if (silverItem && oldSilver) silverItem->showAmount(oldSilver->getShownAmount());
     if (!isShow) hide(false);
 }
 
@@ -97,25 +96,29 @@ void TopInfoNode::setIsShort(bool value) {
 
 void TopInfoNode::addCounters() {
     const CounterBar bar = isShort ? CounterBar::Short : CounterBar::Long;
-    livesItem = make<MainLiveItem>(livesCallback, bar);
-    livesItem->setName("lives");
-    livesReddot = addShopSigns(livesItem);
-    shineAfter(livesItem, 0);
+    livesReddot = coinReddot = nullptr;
+    if ((livesItem = make<MainLiveItem>(livesCallback, bar))) {
+        livesItem->setName("lives");
+        livesReddot = addShopSigns(livesItem);
+        shineAfter(livesItem, 0);
+    }
+    if ((coinItem = make<MainCoinItem>(coinCallback, bar))) {
+        coinItem->setName("coins");
+        addTwinkle(coinItem);
+        coinReddot = addShopSigns(coinItem);
+        shineAfter(coinItem, 3);
+    }
+    if ((silverItem = make<MainSilverItem>(helpCallback, bar))) {
+        silverItem->setName("silver");
+        shineAfter(silverItem, 1.4f);
+    }
 
-    coinItem = make<MainCoinItem>(coinCallback, bar);
-    coinItem->setName("coins");
-    addTwinkle(coinItem);
-    coinReddot = addShopSigns(coinItem);
-    shineAfter(coinItem, 3);
-
-    silverItem = make<MainSilverItem>(helpCallback, bar);
-    silverItem->setName("silver");
-    shineAfter(silverItem, 1.4f);
-
-    // Each is in front of the next, over whose icon its reminder reaches.
+    // Each is in front of the next, over whose icon its reminder reaches. One whose art is missing is left out.
     for (int index = 0; MainCounterItem * counter : counters()) {
-        counter->setRestingScale(DeviceUtil::isScaleForPad() ? kPadScale : 1);
-        topMenu->addChildAt(counter, placeOf(index), -index);
+        if (counter) {
+            counter->setRestingScale(DeviceUtil::isScaleForPad() ? kPadScale : 1);
+            topMenu->addChildAt(counter, placeOf(index), -index);
+        }
         ++index;
     }
 }
@@ -131,6 +134,7 @@ Vec2 TopInfoNode::placeOf(int index) const {
 
 Vec2 TopInfoNode::iconPlaceOf(int index) const {
     const MainCounterItem* counter = counters()[index];
+    if (!counter) return toWorld(placeOf(index));
     const Vec2 fromMiddle = counter->getIcon()->getPosition() - counter->getContentCenter();
     return toWorld(placeOf(index) + fromMiddle * counter->getOriginScale());
 }
@@ -139,9 +143,12 @@ void TopInfoNode::show() {
     if (isShow) return;
     isShow = true;
     for (int index = 0; MainCounterItem * counter : counters()) {
-        counter->stopAllActions();
-        counter->runAction(slideTo(placeOf(index++)));
-        counter->setEnabled(true);
+        if (counter) {
+            counter->stopAllActions();
+            counter->runAction(slideTo(placeOf(index)));
+            counter->setEnabled(true);
+        }
+        ++index;
     }
 }
 
@@ -149,6 +156,7 @@ void TopInfoNode::hide(bool animated) {
     if (animated && !isShow) return;
     isShow = false;
     for (MainCounterItem* counter : counters()) {
+        if (!counter) continue;
         const Vec2 away{counter->getPositionX(), winSize().height + counter->getHeight()};
         counter->stopAllActions();
         counter->setScale(counter->getOriginScale());

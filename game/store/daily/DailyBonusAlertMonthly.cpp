@@ -41,8 +41,9 @@ void DailyBonusAlert::buildMonthlyTrack() {
     progressBackground->setFlippedX(isRightToLeft());
     boxMenu = progressBackground->addChild(make<Menu>(), Z::BoxMenu);
 
-    progressBar = progressBackground->addChildAt(make<ProgressTimer>("DailyBonusAlert/Progress/progress.png"),
-                                                 mirroredIn(progressBackground, px(742, 116)));
+    // The boxes stand along the bar, which is therefore kept, empty, if its picture is missing.
+    progressBar = progressBackground->addChildAt(make<ProgressTimer>(), mirroredIn(progressBackground, px(742, 116)));
+    progressBar->setPicture("DailyBonusAlert/Progress/progress.png");
     progressBar->setBar(leadingAnchor(), {1, 0});
     for (int index = 0; index < std::ssize(boxes); ++index) addMonthlyBox(index);
 }
@@ -80,7 +81,7 @@ void DailyBonusAlert::refreshMonthlyBonus(bool animate) {
         }
     }
 
-    const float percent = 100 * filledLength(claims) / progressBar->getWidth();
+    const float percent = 100 * filledLength(claims) / std::max(progressBar->getWidth(), 1.f);
     if (animate)
         progressBar->runAction(progressTo(0.2f, percent));
     else
