@@ -1,5 +1,6 @@
 #include "game/config/DataConfig.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
 #include "game/config/CareerCfg.h"
@@ -57,10 +58,17 @@ Cfg* cacheRecord(CfgMap<int, Cfg>& cache, int id, VLDictionary* record) {
     return findCfg(cache, id);
 }
 
+/// The levels or rooms of a package that cannot be read are missing, with one log line.
+VLDictionary* readPackage(const std::string& path, const char* kind) {
+    VLDictionary* package = readArchive(path);
+    if (!package) reportMissingAsset(kind, path);
+    return package;
+}
+
 template <class Cfg>
-void cachePackage(CfgMap<int, Cfg>& cache, const std::string& path) {
+void cachePackage(CfgMap<int, Cfg>& cache, const std::string& path, const char* kind) {
     const PoolScope pool;
-    for (const auto& [id, record] : CfgValue(readArchive(path)).entries()) {
+    for (const auto& [id, record] : CfgValue(readPackage(path, kind)).entries()) {
         cacheRecord(cache, keyNumber(id), record.dictionary());
     }
 }
@@ -144,7 +152,8 @@ LevelCfg* DataConfig::parseLevelFromSingleFile(int id) {
 }
 
 LevelCfg* DataConfig::parseLevelFromPackageFile(int id) {
-    cachePackage(levels, configfiles::kLevelFolder + configfiles::levelPackage(packageOf(id, kGameLevelNumPerBinFile)));
+    cachePackage(levels, configfiles::kLevelFolder + configfiles::levelPackage(packageOf(id, kGameLevelNumPerBinFile)),
+                 "level package");
     return findCfg(levels, id);
 }
 
@@ -159,7 +168,8 @@ LevelCfg* DataConfig::parseLevelFromSingleFileForPlanB(int id) {
 }
 
 LevelCfg* DataConfig::parseLevelFromPackageFileForPlanB(int id) {
-    const CfgValue package = readArchive(std::string(configfiles::kLevelFolder) + configfiles::kLevelPackageB);
+    const CfgValue package =
+        readPackage(std::string(configfiles::kLevelFolder) + configfiles::kLevelPackageB, "level package");
     for (const auto& [key, entry] : package.entries()) {
         VLDictionary* record = entry.dictionary();
         if (record && !record->empty()) cacheRecord(levelsB, keyNumber(key), record);
@@ -175,7 +185,8 @@ RoomCfg* DataConfig::getRoomCfg(int id) {
 RoomCfg* DataConfig::parseRoomFromSingleFile(int id) { return cacheRecord(rooms, id, parseRoomDicFromSingleFile(id)); }
 
 RoomCfg* DataConfig::parseRoomFromPackageFile(int id) {
-    cachePackage(rooms, configfiles::kRoomFolder + configfiles::roomPackage(packageOf(id, kGameRoomNumPerBinFile)));
+    cachePackage(rooms, configfiles::kRoomFolder + configfiles::roomPackage(packageOf(id, kGameRoomNumPerBinFile)),
+                 "room package");
     return findCfg(rooms, id);
 }
 

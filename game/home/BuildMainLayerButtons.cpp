@@ -113,6 +113,8 @@ void BuildMainLayer::showBeginLevelAlert(LevelData* level) {
 }
 
 void BuildMainLayer::quickStartForGuide() {
+    // A level whose package is missing or damaged, which has been reported, cannot be played.
+    if (!nextLevel()->getLevelCfg()) return;
     UserData* user = DataManager::currentUser();
     const bool unlimited = user->checkIfUnlimitedLife();
     if (!unlimited) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/Files.h"
 #include "vantrel2d/Prelude.h"
@@ -45,7 +46,10 @@ std::string VLLocalizedFile::getLocalizedFile(const std::string& name, bool chec
     if (!check) return withSuffix(name, suffix);
     for (const VLLanguageType language : languagesToTry(current)) {
         std::string candidate = withSuffix(name, suffixText(language));
-        if (files::exists(candidate)) return candidate;
+        if (!files::exists(candidate)) continue;
+        // Every localised file is made in every language, so the current language's must have gone missing.
+        if (language != current) reportMissingAsset("localised file", withSuffix(name, suffix));
+        return candidate;
     }
     return name;
 }

@@ -16,7 +16,7 @@ public:
     static VLLocalizedFile* sharedInstance();
 
     /// With `check` the result is the first that exists of the current language's file, the other Chinese one and the
-    /// English one, or else the plain name. Any thread may ask.
+    /// English one, or else the plain name; a stand-in for the current language's is reported. Any thread may ask.
     std::string getLocalizedFile(const std::string& name, bool check);
 
     /// Valid until the language is given another suffix.

@@ -48,7 +48,11 @@ VLString* VLLocalizedString::find(const std::string& key, const std::string& tab
 
 VLDictionary* VLLocalizedString::load(const std::string& table) {
     if (table.empty()) return nullptr;
-    const std::string file = VLLocalizedFile::sharedInstance()->getLocalizedFile(table, true);
+    VLLocalizedFile* names = VLLocalizedFile::sharedInstance();
+    // Each table is made in every language, and another language's stands in for one that has gone missing.
+    if (const std::string own = names->getLocalizedFile(table, false); !files::exists(own))
+        reportMissingAsset("localised file", own);
+    const std::string file = names->getLocalizedFile(table, true);
     if (!files::exists(file)) return nullptr;
 
     // Nothing here is autoreleased: a thread of the host has no pool that is ever drained.

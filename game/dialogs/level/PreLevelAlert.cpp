@@ -43,7 +43,8 @@ std::string levelTitle(int level) {
 PreLevelAlert::~PreLevelAlert() { PreLevelAlert::unloadResources(); }
 
 bool PreLevelAlert::init(LevelData* level) {
-    if (!level) return false;
+    // A level whose package is missing or damaged, which has been reported, cannot be played.
+    if (!level || !level->getLevelCfg()) return false;
     levelData = level;
     difficulty = difficultyOf(level);
     listenVideoAds = true;

@@ -48,7 +48,7 @@ void Monkey::choosePlayer() {
     giveHistory();
 
     RoomData& room = moveIntoRoom(between(standing.leastRoom, standing.greatestRoom));
-    const int slots = std::ssize(room.getRoomCfg()->getAllSlots());
+    const int slots = std::ssize(configOf(room).getAllSlots());
     furnishSlots(room, chance(30) ? slots - 1 : between(1, slots - 1));
     if (chance(70)) {
         while (room.currentBonusSlotCanClaim()) room.claimCurrentBonus();

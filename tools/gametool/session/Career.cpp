@@ -1,7 +1,9 @@
 #include "tools/gametool/session/Career.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "engine/core/Text.h"
 #include "game/config/RoomCfg.h"
 #include "game/data/player/CareerData.h"
 #include "game/data/player/DataManager.h"
@@ -12,8 +14,13 @@ namespace gametool {
 
 using namespace game;
 
+const RoomCfg& configOf(const RoomData& room) {
+    if (const RoomCfg* cfg = room.getRoomCfg()) return *cfg;
+    throw std::runtime_error(format("room %d has no record in the configuration", room.getRoomID()));
+}
+
 void furnishSlots(RoomData& room, int count, int style) {
-    for (const auto& [id, slotCfg] : room.getRoomCfg()->getAllSlots()) {
+    for (const auto& [id, slotCfg] : configOf(room).getAllSlots()) {
         if (id > count) break;
         auto& slot = room.getAllSlots()[id];
         if (!slot) slot = make<BuildSlotData>(room.getRoomID(), id);
@@ -24,7 +31,7 @@ void furnishSlots(RoomData& room, int count, int style) {
 }
 
 void furnishRoom(RoomData& room, int style) {
-    furnishSlots(room, static_cast<int>(room.getRoomCfg()->getAllSlots().size()), style);
+    furnishSlots(room, static_cast<int>(configOf(room).getAllSlots().size()), style);
     while (room.currentBonusSlotCanClaim()) room.claimCurrentBonus();
 }
 
@@ -36,7 +43,7 @@ RoomData& moveIntoRoom(int roomID) {
 
     RoomData& room = *building.getRoom(roomID);
     building.setCurrentRoomID(roomID);
-    const ScenarioID lastStory = std::max(room.getRoomCfg()->getOpenScenerio(), story::kOffToWork);
+    const ScenarioID lastStory = std::max(configOf(room).getOpenScenerio(), story::kOffToWork);
     for (ScenarioID id = story::kWelcome; id <= lastStory; ++id) career.setScenarioPlayed(id);
     user.saveAllRooms();
     DataManager::saveDataManager();
