@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/config/BoostID.h"
 #include "game/config/Cfg.h"
 #include "game/config/ConfigConstants.h"
@@ -41,6 +44,10 @@ public:
     VLDictionary* loadSources();
     /// In development mode levels and rooms come from their sources rather than from the packages.
     bool isDevelopMode() const { return developMode; }
+    /// The source, under the asset sources, of the first table that the archive lacks or holds empty; nothing if it has
+    /// them all. Only plan B's boosters may be left out: without the scores, the rooms or the play-on offers the game
+    /// cannot be played, and without any other table it would quietly lose a shop, a bonus or the boosters.
+    static std::optional<std::string> missingTable(VLDictionary* archive);
 
     int getTotalLevelNum() const { return kGameTotalLevelNum; }
     LevelCfg* getLevelCfg(int id);

@@ -17,18 +17,22 @@ namespace {
 struct TableSource {
     const char* key;
     const char* path;
+    /// Plan B's boosters may be left out, since plan A's stand in for them.
+    bool isOptional = false;
 };
 
 constexpr std::array kTableSources{
     TableSource{"iap", configfiles::kProductsSource},
     TableSource{"score", configfiles::kScoreSource},
     TableSource{"props", configfiles::kBoostersSource},
-    TableSource{"props_b", configfiles::kBoostersBSource},
+    TableSource{"props_b", configfiles::kBoostersBSource, true},
     TableSource{"DailyBonus", configfiles::kDailyBonusSource},
     TableSource{"RouletteBonus", configfiles::kRouletteSource},
     TableSource{"Career", configfiles::kCareerSource},
     TableSource{"PlayOn", configfiles::kPlayOnSource},
 };
+/// A list, read from JSON.
+constexpr TableSource kMonthlyBonusSource{"MonthlyBonus", configfiles::kMonthlyBonusSource};
 
 /// A numbered series of records that is packed so many to a file.
 struct Series {
@@ -114,6 +118,16 @@ bool writePlanBPackage() {
 
 }  // namespace
 
+std::optional<std::string> DataConfig::missingTable(VLDictionary* archive) {
+    std::vector<TableSource> tables(kTableSources.begin(), kTableSources.end());
+    tables.push_back(kMonthlyBonusSource);
+    for (const TableSource& source : tables) {
+        const CfgValue table = CfgValue(archive)[source.key];
+        if (!source.isOptional && table.entries().empty() && table.items().empty()) return source.path;
+    }
+    return std::nullopt;
+}
+
 VLDictionary* DataConfig::parseLevelDicFromSingleFile(int id) { return readJsonRecord(configfiles::levelSource(id)); }
 
 VLDictionary* DataConfig::parseLevelDicFromSingleFileForPlanB(int id) {
@@ -129,11 +143,11 @@ VLDictionary* DataConfig::loadSources() {
     parseScenarioConfig();
 
     auto* archive = make<VLDictionary>();
-    for (const auto& [key, path] : kTableSources) {
-        archive->setObjectForKey(VLPlistHelper::createDictionaryWithPlist(path), key);
+    for (const TableSource& table : kTableSources) {
+        archive->setObjectForKey(VLPlistHelper::createDictionaryWithPlist(table.path), table.key);
     }
-    if (const VLJsonObject* boxes = VLJson::parseFile(configfiles::kMonthlyBonusSource)) {
-        archive->setObjectForKey(boxes->arrayValue(), "MonthlyBonus");
+    if (const VLJsonObject* boxes = VLJson::parseFile(kMonthlyBonusSource.path)) {
+        archive->setObjectForKey(boxes->arrayValue(), kMonthlyBonusSource.key);
     }
     parseArchive(archive);
     return archive;

@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "game/config/ConfigConstants.h"
 #include "game/config/ConfigFiles.h"
+#include "game/config/DataConfig.h"
 #include "vantrel2d/value/VLKeyedArchiver.h"
 
 namespace host {
@@ -81,8 +82,10 @@ void requireAssets() {
     for (const char* folder : kAssetFolders) requireAsset(folder);
 
     const PoolScope pool;
-    if (!vantrel2d::VLKeyedArchiver::unarchiveDictionaryWithFile(archive, game::kGameEncryptKey))
-        refuseAsset(archive, "damaged");
+    auto* tables = vantrel2d::VLKeyedArchiver::unarchiveDictionaryWithFile(archive, game::kGameEncryptKey);
+    if (!tables) refuseAsset(archive, "damaged");
+    if (const auto missing = game::DataConfig::missingTable(tables))
+        refuseAsset(archive, ("without the table packed from " + *missing).c_str());
 }
 
 SaveFolderLock::SaveFolderLock(const std::string& folder) : descriptor(openLockFile(folder)) {

@@ -79,6 +79,8 @@ Outputs runPacker(const std::string& sources, const std::string& assets, PackSum
     const LogCapture log;
     requireReadable(sources + configfiles::kFolder);
     requireReadable(sources + "ConfigDev/");
+    if (const auto missing = DataConfig::missingTable(DataConfig().loadSources()))
+        throw std::runtime_error(sources + *missing + " is missing or empty, and the game cannot run without it");
     const std::string& packed = folders.scratch.path();
     if (!DataConfig().encrypt()) throw std::runtime_error("cannot write the packages into " + packed);
     if (log.contains("cannot find levelID")) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/TemporaryFolder.h"
@@ -23,10 +25,28 @@
 namespace game {
 namespace {
 
+/// The tables that the game cannot do without, each as an empty one and as one of a single entry.
+struct Table {
+    const char* source;
+    const char* empty;
+    const char* filled;
+};
+constexpr Table kRequiredTables[] = {
+    {configfiles::kProductsSource, "<plist><dict/></plist>", "<plist><dict><key>a</key><true/></dict></plist>"},
+    {configfiles::kScoreSource, "<plist><dict/></plist>", "<plist><dict><key>a</key><true/></dict></plist>"},
+    {configfiles::kBoostersSource, "<plist><dict/></plist>", "<plist><dict><key>a</key><true/></dict></plist>"},
+    {configfiles::kDailyBonusSource, "<plist><dict/></plist>", "<plist><dict><key>a</key><true/></dict></plist>"},
+    {configfiles::kRouletteSource, "<plist><dict/></plist>", "<plist><dict><key>a</key><true/></dict></plist>"},
+    {configfiles::kCareerSource, "<plist><dict/></plist>", "<plist><dict><key>a</key><true/></dict></plist>"},
+    {configfiles::kPlayOnSource, "<plist><dict/></plist>", "<plist><dict><key>a</key><true/></dict></plist>"},
+    {configfiles::kMonthlyBonusSource, "[]", R"([{"a": 1}])"},
+};
+
 /// Sources and baked assets in temporary folders. The level with id n has n moves, or 1000 + n in plan B.
 class Store : public ConfigTest {
 protected:
     Store() {
+        for (const Table& table : kRequiredTables) source(table.source, table.filled);
         for (const int id : {1, 50, 51, 53}) source(configfiles::levelSource(id), format(R"({"ID": 9, "a": %d})", id));
         source(configfiles::levelSourceB(50), R"({"a": 1050})");
         source(configfiles::roomSource(11), R"({"sid": 4})");
@@ -74,7 +94,8 @@ TEST_F(Store, WhatIsPackedIsWhatIsLoaded) {
     EXPECT_EQ(config.getRoomCfg(11)->getOpenScenerio(), 4);
     EXPECT_FALSE(config.getRoomCfg(0) || config.getRoomCfg(27));
     EXPECT_TRUE(config.getGuideCfg(GuideID::Hammer));
-    EXPECT_FALSE(config.getScoreCfg() || config.getDailyBonusCfg() || config.isDevelopMode());
+    EXPECT_TRUE(config.getScoreCfg() && config.getCareerCfg() && config.getPlayOnCfg());
+    EXPECT_FALSE(config.getDailyBonusCfg() || config.isDevelopMode());
     EXPECT_EQ(files::list("Config/Levels"),
               (std::vector<std::string>{"LevelPack1.bin", "LevelPack2.bin", "LevelPack_B.bin"}));
 }
@@ -157,6 +178,25 @@ TEST_F(Store, AFailedWriteIsNotCalledArchived) {
         EXPECT_EQ(log.count("archived "), 3) << "of four, with " << file << " failing";
         EXPECT_THROW(gametool::packConfiguration(sources, assets.path()), std::runtime_error) << file;
     }
+}
+
+TEST_F(Store, PackingRefusesAConfigurationWithoutATableThatTheGameNeeds) {
+    for (const auto& [table, empty, filled] : kRequiredTables) {
+        for (const char* text : {"", empty}) {
+            files::remove(sources + table);
+            if (*text) source(table, text);
+            try {
+                gametool::packConfiguration(sources, assets.path());
+                ADD_FAILURE() << table << " was left out";
+            } catch (const std::runtime_error& refusal) {
+                EXPECT_THAT(refusal.what(), testing::HasSubstr(sources + table + " is missing or empty"));
+            }
+        }
+        source(table, filled);
+    }
+    EXPECT_FALSE(files::exists(assets.path() + "Config/Config.bin"));
+    files::remove(sources + configfiles::kBoostersBSource);
+    EXPECT_NO_THROW(gametool::packConfiguration(sources, assets.path()));
 }
 
 TEST_F(Store, PackingRemovesStalePackagesAndRefusesGarbledSources) {

@@ -1,9 +1,13 @@
-#include <gtest/gtest.h>
+#include <filesystem>
+
+#include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "game/app/SoundManager.h"
+#include "game/config/ConfigConstants.h"
+#include "game/config/ConfigFiles.h"
 #include "game/data/player/DataManager.h"
 #include "game/data/player/UserData.h"
 #include "game/platform/AdManager.h"
@@ -14,6 +18,8 @@
 #include "tools/gametool/session/Session.h"
 #include "vantrel2d/service/VLDateOnline.h"
 #include "vantrel2d/service/VLEventCenter.h"
+#include "vantrel2d/value/VLDictionary.h"
+#include "vantrel2d/value/VLKeyedArchiver.h"
 
 namespace gametool {
 namespace {
@@ -127,6 +133,43 @@ TEST(DesktopHost, RefusesASaveFolderInUseOrOutOfReachAndAWideFrame) {
     EXPECT_THROW(host::SaveFolderLock{"/dev/null/saves"}, std::runtime_error);
     for (const char* size : {"1280x720", "720", "720x1280x", "0x100", "720x99999999999"}) {
         EXPECT_THROW(host::parseFrameSize(size), std::runtime_error) << size;
+    }
+}
+
+TEST(DesktopHost, RefusesAConfigurationWithoutATableThatTheGameNeeds) {
+    namespace fs = std::filesystem;
+    const std::string baked = files::assetRoot();
+    const std::string archive = baked + configfiles::kFolder + configfiles::kArchive;
+    const std::pair<const char*, const char*> tables[] = {
+        {"iap", configfiles::kProductsSource},           {"score", configfiles::kScoreSource},
+        {"props", configfiles::kBoostersSource},         {"DailyBonus", configfiles::kDailyBonusSource},
+        {"RouletteBonus", configfiles::kRouletteSource}, {"Career", configfiles::kCareerSource},
+        {"PlayOn", configfiles::kPlayOnSource},          {"MonthlyBonus", configfiles::kMonthlyBonusSource}};
+    for (const auto& [key, source] : tables) {
+        const TemporaryFolder assets;
+        for (const auto& entry : fs::directory_iterator(baked))
+            if (entry.path().filename() != "Config")
+                fs::create_symlink(entry.path(), assets.path() + entry.path().filename().string());
+        fs::create_directory(assets.path() + configfiles::kFolder);
+        for (const auto& entry : fs::directory_iterator(baked + configfiles::kFolder))
+            if (entry.path().filename() != configfiles::kArchive)
+                fs::create_symlink(entry.path(),
+                                   assets.path() + configfiles::kFolder + entry.path().filename().string());
+        const PoolScope pool;
+        VLDictionary* packed = VLKeyedArchiver::unarchiveDictionaryWithFile(archive, game::kGameEncryptKey);
+        ASSERT_TRUE(packed);
+        packed->removeObjectForKey(key);
+        ASSERT_TRUE(VLKeyedArchiver::archiveDictionaryToFile(
+            packed, assets.path() + configfiles::kFolder + configfiles::kArchive, game::kGameEncryptKey));
+
+        files::setAssetRoot(assets.path());
+        try {
+            host::requireAssets();
+            ADD_FAILURE() << "a configuration without " << key << " was taken";
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(source));
+        }
+        files::setAssetRoot(baked);
     }
 }
 
