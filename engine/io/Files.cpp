@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -49,6 +50,25 @@ struct Places {
         return isPresent(path) ? path : "";
     }
 };
+
+/// Not a singleton, so that it lasts through a restart of the game.
+struct AccessHook {
+    std::atomic<bool> installed = false;
+    std::mutex mutex;
+    std::function<void(Access, std::string_view, const std::string&)> onAccess;
+};
+
+AccessHook& accessHook() {
+    static AccessHook hook;
+    return hook;
+}
+
+void tellAccess(Access access, std::string_view name, const std::string& path) {
+    AccessHook& hook = accessHook();
+    if (!hook.installed.load(std::memory_order_relaxed)) return;
+    const std::lock_guard lock(hook.mutex);
+    if (hook.onAccess) hook.onAccess(access, name, path);
+}
 
 template <class Use>
 auto withPlaces(Use use) {
@@ -101,12 +121,14 @@ void addSearchPath(std::string folder, bool inFront) {
 
 std::string fullPath(std::string_view name) {
     if (name.empty() || name.starts_with('/')) return std::string(name);
-    return withPlaces([&](Places& places) {
+    std::string path = withPlaces([&](Places& places) {
         if (const auto known = places.found.find(name); known != places.found.end()) return known->second;
-        std::string path = places.search(name);
-        if (!path.empty()) places.found.emplace(name, path);
-        return path;
+        std::string searched = places.search(name);
+        if (!searched.empty()) places.found.emplace(name, searched);
+        return searched;
     });
+    if (!path.empty()) tellAccess(Access::Found, name, path);
+    return path;
 }
 
 bool exists(std::string_view name) { return isPresent(fullPath(name)); }
@@ -135,7 +157,15 @@ std::optional<std::string> read(std::string_view name, std::size_t limit) {
     std::string bytes(std::min<std::size_t>(size, limit), '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    tellAccess(Access::Read, name, path);
     return bytes;
+}
+
+void setAccessHook(std::function<void(Access, std::string_view name, const std::string& path)> onAccess) {
+    AccessHook& hook = accessHook();
+    const std::lock_guard lock(hook.mutex);
+    hook.installed = static_cast<bool>(onAccess);
+    hook.onAccess = std::move(onAccess);
 }
 
 std::string folderOf(std::string_view path) { return std::string(path.substr(0, path.rfind('/') + 1)); }

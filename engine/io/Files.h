@@ -30,6 +30,13 @@ std::vector<std::string> list(std::string_view folder);
 /// The whole file, or its first `limit` bytes; nothing if it cannot be read.
 std::optional<std::string> read(std::string_view name, std::size_t limit = std::string::npos);
 
+/// What a lookup or a read that succeeded did with a name. Some files are only looked for, such as sounds while
+/// there is no sound card to decode them.
+enum class Access { Found, Read };
+/// For tests: told, on any thread, of each name that is found or read and of its path. It outlives
+/// `destroySingletons`, so that it hears a game through its restarts; an empty function removes it.
+void setAccessHook(std::function<void(Access, std::string_view name, const std::string& path)> onAccess);
+
 /// Replaces the file at an absolute or working-folder path all at once and durably. On failure it logs the reason and
 /// returns false, and the file is whole: the old one, or the new one if only the folder could not be synced.
 [[nodiscard]] bool write(const std::string& path, std::string_view bytes);

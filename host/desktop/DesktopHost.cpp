@@ -22,6 +22,7 @@ DesktopHost::Services::Services(Device& device)
 
 DesktopHost::DesktopHost(Device& device) : device(device) {
     files::setWritablePath(device.saveFolder);
+    if (!device.assetFolder.empty()) files::setAssetRoot(device.assetFolder);
     display().setFrameSize(device.frame);
     services.emplace(device);
     setBridge(this);

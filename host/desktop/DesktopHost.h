@@ -13,6 +13,8 @@ namespace host {
 /// What outlasts a run of the game: the phone that it is installed on.
 struct Device {
     std::string saveFolder;
+    /// The baked assets; empty for those beside the program.
+    std::string assetFolder;
     /// The screen, where no surface is open to give it.
     engine::Size frame{720, 1280};
     Answers answers;

@@ -115,13 +115,13 @@ bool Script::takesPictures() const {
     return std::ranges::any_of(lines, [](const Line& line) { return line.verb == "picture"; });
 }
 
-void Script::run(Session& session) const {
+void Script::run(Session& session, MissingAssets missing) const {
     for (const Line& line : lines) {
         try {
             Words words(line.words);
             verbs().at(line.verb)(session, words);
             if (!words.atEnd()) throw std::runtime_error("\"" + words.text() + "\" is one word too many");
-            requireNoMissingAssets();
+            if (missing == MissingAssets::Fail) requireNoMissingAssets();
         } catch (const std::exception& error) {
             throw std::runtime_error(line.place + ": " + error.what());
         }

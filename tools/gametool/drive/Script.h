@@ -44,8 +44,10 @@ public:
     explicit Script(const std::string& path) { read(path, 0); }
 
     bool takesPictures() const;
-    /// Stops at the first line that fails, and throws its file, line and reason.
-    void run(Session& session) const;
+    /// Stops at the first line that fails, and throws its file, line and reason. A line after which the game has
+    /// reported a missing asset fails too, unless the game is asked to carry on past it, as it does for a player.
+    enum class MissingAssets { Fail, CarryOn };
+    void run(Session& session, MissingAssets missing = MissingAssets::Fail) const;
 
 private:
     struct Line {

@@ -54,7 +54,8 @@ VLLanguageType parseLanguage(const std::string& code) {
     throw std::runtime_error("the language \"" + code + "\" is none of" + known);
 }
 
-Session::Session(const SessionOptions& options) : device{options.saveFolder, options.frame} {
+Session::Session(const SessionOptions& options)
+    : device{.saveFolder = options.saveFolder, .assetFolder = options.assetFolder, .frame = options.frame} {
     if (device.saveFolder.empty()) device.saveFolder = temporaryFolder.emplace().path();
     device.answers.purchase = host::Answers::Purchase::Confirm;
     device.onJavaCall = [this](const JavaCall& call) { javaCalls.push_back(call); };

@@ -26,6 +26,8 @@ struct SessionOptions {
     std::uint32_t seed = 1;
     /// A temporary one if empty.
     std::string saveFolder;
+    /// The baked assets beside the program if empty.
+    std::string assetFolder;
 };
 
 /// The real game on the desktop host, on a virtual clock (in UTC) and without sound, for tools and tests to play with.
