@@ -44,6 +44,8 @@ void GameLayer::offerMoreMoves() {
     } else {
         offer = make<OutOfMovesAlert>(gameData.get());
     }
+    // An offer that could not be made is one that was declined, so that the level still ends.
+    if (!offer) return declinePlayOn();
     offer->didDismissCallback = [this](VLAlertBase* dialog) { outOfMovesAlertDismissed(dialog); };
     offer->showInNode(this, VLAlertBase::Animation::Drop);
 }
@@ -69,15 +71,20 @@ void GameLayer::grantOlderOffer(int playOnCount) {
 
 void GameLayer::askToLeave(const std::function<void()>& leave) {
     auto* question = make<ExitGameAlert>(gameData.get());
+    if (!question) return;
     question->didDismissCallback = [question, leave] {
         if (question->getIsExit()) leave();
     };
     question->showInNode(this);
 }
 
-void GameLayer::openWinDialog() { make<WinAlert>(gameData.get())->showInNode(this); }
+void GameLayer::openWinDialog() {
+    if (auto* dialog = make<WinAlert>(gameData.get())) dialog->showInNode(this);
+}
 
-void GameLayer::openFailDialog() { make<FailAlert>(gameData.get())->showInNode(this); }
+void GameLayer::openFailDialog() {
+    if (auto* dialog = make<FailAlert>(gameData.get())) dialog->showInNode(this);
+}
 
 void GameLayer::goHome() { BuildMainLayer::goHome(); }
 

@@ -1,4 +1,9 @@
 #include "game/dialogs/level/BeginLevelAlert.h"
+#include "game/dialogs/level/ExitGameAlert.h"
+#include "game/dialogs/level/FailAlert.h"
+#include "game/dialogs/level/OutOfMovesAlert.h"
+#include "game/dialogs/level/PlayOnAlert.h"
+#include "game/dialogs/level/WinAlert.h"
 #include "game/platform/PlatformEvents.h"
 #include "game/ui/PropMenuItem.h"
 #include "tests/game/dialogs/level/LevelDialogsTest.h"
@@ -30,6 +35,16 @@ protected:
     }
     using Taken = std::map<BoostID, bool>;
 };
+
+// Their callers leave them out, so a level whose package could not be read opens no dialog instead of crashing.
+TEST(LevelDialogs, AreNotMadeWithoutTheirLevel) {
+    EXPECT_EQ(make<BeginLevelAlert>(nullptr), nullptr);
+    EXPECT_EQ(make<FailAlert>(nullptr), nullptr);
+    EXPECT_EQ(make<WinAlert>(nullptr), nullptr);
+    EXPECT_EQ(make<PlayOnAlert>(nullptr), nullptr);
+    EXPECT_EQ(make<OutOfMovesAlert>(nullptr), nullptr);
+    EXPECT_EQ(make<ExitGameAlert>(nullptr), nullptr);
+}
 
 TEST_F(BeginLevel, OnlyABoosterThatLeftTheStockIsMarkedAsTakenFromIt) {
     BeginLevelAlert* begin = showBegin();
