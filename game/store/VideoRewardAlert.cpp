@@ -128,7 +128,10 @@ void VideoRewardAlert::closeAction() {
     SoundManager::playButtonEffect();
     if (fromPig) {
         collected = true;
-        collectCoins(this, worldCenterOf(coinPicture), coinItem->getWorldCoinIconPosition());
+        if (coinItem)
+            collectCoins(this, worldCenterOf(coinPicture), coinItem->getWorldCoinIconPosition());
+        else
+            releaseCounters();
         disableMenuForVideoAd();
         runAction(after(1, [this] { leave(); }));
         return;
