@@ -129,6 +129,28 @@ void Renderer::drawQuad(const Paint& paint, const Affine& world, const Rect& box
 void Renderer::drawQuad(const Paint& paint, const Quad& corners) {
     const Rect bounds = boundsOf(corners);
     if (bounds.size.isEmpty() || !view.intersects(bounds)) return;
+    if (gatheredShape) return gatheredShape->push_back({corners, scissor});
+    if (rectangleMasks.empty() || maskThreshold) return addQuad(paint, corners, bounds);
+    drawCut(paint, corners);
+}
+
+void Renderer::drawCut(const Paint& paint, const Quad& corners) {
+    std::vector<Piece> pieces;
+    bool isCut = false;
+    for (const RectangleMask& mask : rectangleMasks) {
+        const RectangleMask::Coverage coverage = mask.cover(corners);
+        if (coverage == RectangleMask::Coverage::None) return;
+        if (coverage == RectangleMask::Coverage::Whole) continue;
+        if (!std::exchange(isCut, true)) pieces = trianglesOf(corners);
+        mask.cut(pieces);
+    }
+    if (!isCut) return addQuad(paint, corners, boundsOf(corners));
+    for (const Piece& piece : pieces) {
+        for (const Quad& part : quadsOf(piece)) addQuad(paint, part, boundsOf(part));
+    }
+}
+
+void Renderer::addQuad(const Paint& paint, const Quad& corners, const Rect& bounds) {
     if (masks.bits != 0 && !maskThreshold) layerDrawnOn = layerDrawnOn.value_or(bounds).united(bounds);
     const BatchState state{paint.texture, paint.shader, paint.shader ? paint.shader->getVersion() : 0,
                            coversWhatIsBehind(paint, corners)};
@@ -209,8 +231,54 @@ void Renderer::applyScissor() const {
 
 void Renderer::drawMasked(const std::function<void()>& shape, float alphaThreshold, bool inverted,
                           const std::function<void()>& content) {
-    // Inside the shape of another mask, or with no bit left, there is nothing to clip with.
-    if (maskThreshold || masks.bits == kAllStencilBits) return content();
+    // Inside the shape of another mask there is nothing to clip with.
+    if (maskThreshold) return content();
+    if (alphaThreshold < 1) return drawThroughStencil(shape, alphaThreshold, inverted, content);
+
+    // Only whole quads count here, so the shape is gathered once, whichever way it is then used.
+    const std::vector<ShapeQuad> outline = gatherShape(shape);
+    std::optional<std::vector<Edges>> boxes = uprightBoxesOf(outline);
+    if (!boxes) return drawThroughStencil([&] { redrawShape(outline); }, alphaThreshold, inverted, content);
+    rectangleMasks.emplace_back(std::move(*boxes), inverted);
+    content();
+    rectangleMasks.pop_back();
+}
+
+std::vector<Renderer::ShapeQuad> Renderer::gatherShape(const std::function<void()>& shape) {
+    std::vector<ShapeQuad> outline;
+    gatheredShape = &outline;
+    maskThreshold = 1;
+    shape();
+    maskThreshold.reset();
+    gatheredShape = nullptr;
+    return outline;
+}
+
+std::optional<std::vector<Edges>> Renderer::uprightBoxesOf(const std::vector<ShapeQuad>& outline) const {
+    std::vector<Edges> boxes;
+    for (const auto& [corners, cutTo] : outline) {
+        const std::optional<Edges> box = Edges::of(corners);
+        if (!box) return std::nullopt;
+        // A scissor inside the shape cuts it, as it would cut a stencil.
+        const Rect world({}, worldSize);
+        boxes.push_back(box->within(cutTo ? world.intersection(*cutTo) : world));
+    }
+    return boxes;
+}
+
+void Renderer::redrawShape(const std::vector<ShapeQuad>& outline) {
+    const std::optional<Rect> outer = scissor;
+    for (const auto& [corners, cutTo] : outline) {
+        if (cutTo != scissor) setScissor(cutTo);
+        drawQuad({}, corners);
+    }
+    if (outer != scissor) setScissor(outer);
+}
+
+void Renderer::drawThroughStencil(const std::function<void()>& shape, float alphaThreshold, bool inverted,
+                                  const std::function<void()>& content) {
+    // With no bit left there is nothing to clip with.
+    if (masks.bits == kAllStencilBits) return content();
     flush();
     const Masks outer = masks;
     const unsigned bit = outer.bits + 1;

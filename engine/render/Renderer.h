@@ -11,6 +11,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Paint.h"
+#include "engine/render/RectangleMask.h"
 
 namespace engine {
 
@@ -44,7 +45,8 @@ public:
     /// A convex polygon, likewise.
     void drawPolygon(const Paint& paint, std::span<const Vertex> corners);
 
-    /// Runs a function of raw GL, after all that was drawn so far and before all that follows.
+    /// Runs a function of raw GL, after all that was drawn so far and before all that follows. A mask whose shape is
+    /// whole upright quads does not reach it.
     void runCommand(const std::function<void()>& command);
 
     // Clips
@@ -54,6 +56,8 @@ public:
     void setScissor(const std::optional<Rect>& world);
 
     /// Draws `content` only where `shape` draws pixels more opaque than the threshold, or only elsewhere. Calls nest.
+    /// At threshold 1 a shape of upright quads is a set of rectangles, and the content's quads are cut to it directly.
+    /// Any other shape goes through a stencil on a layer, and software GL stops to draw that layer and all before it.
     void drawMasked(const std::function<void()>& shape, float alphaThreshold, bool inverted,
                     const std::function<void()>& content);
 
@@ -91,6 +95,22 @@ private:
         unsigned wanted = 0;
     };
 
+    /// A quad of the shape of a mask, and the scissor that it was drawn inside.
+    struct ShapeQuad {
+        Quad corners;
+        std::optional<Rect> scissor;
+    };
+
+    /// Adds a quad that is known to be seen, and not cut by a rectangle mask, to the batch.
+    void addQuad(const Paint& paint, const Quad& corners, const Rect& bounds);
+    void drawCut(const Paint& paint, const Quad& corners);
+    std::vector<ShapeQuad> gatherShape(const std::function<void()>& shape);
+    /// Null unless every quad is an upright rectangle.
+    std::optional<std::vector<Edges>> uprightBoxesOf(const std::vector<ShapeQuad>& outline) const;
+    /// Into the stencil, as plain quads.
+    void redrawShape(const std::vector<ShapeQuad>& outline);
+    void drawThroughStencil(const std::function<void()>& shape, float alphaThreshold, bool inverted,
+                            const std::function<void()>& content);
     void beginBatch(const BatchState& state);
     void flush();
     void submit(const GlTexture* texture);
@@ -120,8 +140,12 @@ private:
     /// What is masked is drawn here first; then the part that was drawn on is laid over the surface.
     std::unique_ptr<GlLayer> layer;
     std::optional<Rect> layerDrawnOn;
-    /// Set while the shape of a mask is drawn.
+    /// Set while the shape of a mask is drawn or gathered.
     std::optional<float> maskThreshold;
+    /// Where the shape's quads go while it is gathered.
+    std::vector<ShapeQuad>* gatheredShape = nullptr;
+    /// The masks of upright rectangles in force, innermost last.
+    std::vector<RectangleMask> rectangleMasks;
     Stats stats;
 };
 

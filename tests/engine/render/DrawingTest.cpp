@@ -116,6 +116,39 @@ TEST_F(Drawing, StencilsNestAndLeaveNothingBehind) {
     EXPECT_TRUE(shows({210, 210}, kPureBlue));
 }
 
+TEST_F(Drawing, AStencilOfUprightQuadsShowsWhatADrawnStencilWould) {
+    stage(make<ColorLayer>(kPureBlue));
+    auto* boxes = make<Node>();
+    boxes->addChild(block(kWhite, {100, 100, 120, 80}));
+    boxes->addChild(block(kWhite, {180, 140, 100, 100}));
+    auto* clip = stage(make<StencilClip>(boxes));
+    // Turned pictures are cut across their texture, see-through ones must not show twice where the boxes overlap, and a
+    // stencil cut by alpha still works inside.
+    auto* turned = clip->addChildAt(make<Sprite>("half.png"), {190, 150});
+    turned->setScale(4);
+    turned->setRotation(30);
+    turned->setOpacity(160);
+    auto* inner = clip->addChild(make<StencilClip>(make<Sprite>("half.png")));
+    inner->getStencil()->setPosition(250, 230);
+    inner->setAlphaThreshold(0.5f);
+    inner->addChild(make<ColorLayer>(kPureGreen));
+
+    for (const bool inverted : {false, true}) {
+        clip->setInverted(inverted);
+        boxes->setRotation(0);
+        const int cutCalls = photograph().drawCalls;
+        const Pixels cut = photo;
+        // A full turn leaves the boxes in place but not exactly upright, so they go through a drawn stencil.
+        boxes->setRotation(360);
+        EXPECT_GT(photograph().drawCalls, cutCalls);
+        int unlike = 0;
+        for (std::size_t i = 0; i < photo.bytes.size(); ++i) unlike += std::abs(photo.bytes[i] - cut.bytes[i]) > 2;
+        EXPECT_EQ(unlike, 0) << "inverted " << inverted;
+        EXPECT_EQ(bool(shows({155, 170}, kPureBlue)), inverted) << "inside a box";
+        EXPECT_EQ(bool(shows({129, 185}, kPureBlue)), !inverted) << "outside both";
+    }
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsEdgesAlsoWhenTheInsetsStartAtTheRightEdge) {
     const auto framed = [](int x, int y) { return y < 15 ? kPureGreen : x < 15 ? kPureBlue : kPureRed; };
     writePicture("panel.png", paintPixels(60, 60, framed));
