@@ -45,10 +45,14 @@ SkeletonData* SkeletonData::readBinary(const std::string& file, Atlas* atlas, fl
 
 SkeletonData* SkeletonData::readArmature(const std::string& file) {
     std::optional<AnimationDocument> document = readDocument(file, parseAnimationJson);
-    Atlas* atlas = document ? make<Atlas>(file, document->atlas) : nullptr;
+    return document ? makeArmature(file, std::move(*document)) : nullptr;
+}
+
+SkeletonData* SkeletonData::makeArmature(const std::string& file, AnimationDocument document) {
+    Atlas* atlas = make<Atlas>(file, document.atlas);
     if (!atlas) return nullptr;
-    const float scale = document->pointsPerUnit;
-    return make<SkeletonData>(file, std::move(*document), atlas, scale);
+    const float scale = document.pointsPerUnit;
+    return make<SkeletonData>(file, std::move(document), atlas, scale);
 }
 
 bool SkeletonData::init(std::string sourceFile, AnimationDocument contents, Atlas* pictures, float pointsPerUnit) {

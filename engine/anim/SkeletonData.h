@@ -31,6 +31,8 @@ public:
     static SkeletonData* readBinary(const std::string& file, Atlas* atlas, float scale = 1);
     /// Reads an ".armature.json", which brings its own atlas and scale.
     static SkeletonData* readArmature(const std::string& file);
+    /// The same for a document that was read from that file already.
+    static SkeletonData* makeArmature(const std::string& file, AnimationDocument document);
 
     /// Fails when the document wants a region that the atlas lacks.
     bool init(std::string sourceFile, AnimationDocument contents, Atlas* pictures, float pointsPerUnit);

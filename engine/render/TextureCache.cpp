@@ -71,6 +71,12 @@ Texture* TextureCache::add(const Image& image, const std::string& key) {
     return found == cached.end() ? keep(image.getPixels(), key) : found->second.get();
 }
 
+Texture* TextureCache::keepDecoded(const std::string& file, Pixels pixels) {
+    const std::string path = files::fullPath(file);
+    if (Texture* texture = find(path)) return texture;
+    return keep(std::move(pixels), path);
+}
+
 Texture* TextureCache::keep(Pixels pixels, const std::string& key) {
     return cached[key] = makeOwned<Texture>(std::move(pixels), key);
 }

@@ -25,6 +25,8 @@ public:
     void loadAsync(const std::string& file, Callback done);
     /// Makes a texture of an image under any key. If the key is taken, the answer is the texture that has it.
     Texture* add(const Image& image, const std::string& key);
+    /// Caches pixels that a worker decoded from a file as that file's texture, unless it has one already.
+    Texture* keepDecoded(const std::string& file, Pixels pixels);
     /// Null if it is not cached.
     Texture* find(const std::string& fileOrKey) const;
 

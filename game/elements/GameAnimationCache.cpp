@@ -77,10 +77,10 @@ constexpr ArmatureEffect kArmatureEffects[] = {
 };
 
 constexpr Effect kCommonSkeletons[] = {
-    Effect::CandyClear, Effect::CreateSpecial, Effect::Bomb,         Effect::LineBeam,
-    Effect::BigBomb,    Effect::MissileLaunch, Effect::BombMix2,     Effect::BombMix1,
-    Effect::BombMix3,   Effect::BombMix4,      Effect::BombMixLight, Effect::BombWave,
-    Effect::LineHit,    Effect::CrossExplode,  Effect::Rainbow,      Effect::BeginTarget,
+    Effect::CandyClear,    Effect::CreateSpecial, Effect::Bomb,     Effect::LineBeam,     Effect::BigBomb,
+    Effect::MissileLaunch, Effect::BombMix2,      Effect::BombMix1, Effect::BombMix3,     Effect::BombMix4,
+    Effect::BombMixLight,  Effect::BombWave,      Effect::LineHit,  Effect::CrossExplode, Effect::Rainbow,
+    Effect::BeginTarget,   Effect::LevelComplete,
 };
 
 /// Each is preloaded if the level needs it, which for the first ten is always.

@@ -18,6 +18,7 @@
 #include "game/elements/GameAnimation.h"
 #include "game/level/GameLayer.h"
 #include "game/level/GamePageLayer.h"
+#include "game/level/GameResManager.h"
 #include "game/level/InterstitialPacing.h"
 #include "game/level/LevelBanners.h"
 #include "game/level/PigCoinLayer.h"
@@ -146,6 +147,7 @@ void GameLayer::waitLevelComplete() {
 
 void GameLayer::showLevelComplete() {
     playLevelComplete(effectLayer);
+    GameResManager::sharedInstance()->prepareEnding(gameData->mayFillPiggyBank());
     if (gameData->getLevelID() > 0) skipHint->comeIn();
 }
 

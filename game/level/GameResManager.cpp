@@ -85,11 +85,18 @@ void GameResManager::loadSpecificResource(const LevelCfg* cfg) {
     GameAnimationCache::sharedInstance()->loadResources(cfg);
 }
 
+void GameResManager::prepareEnding(bool fillsPiggyBank) {
+    // The piggy bank's armature has one of the largest pictures of all, too large to read as the level opens, and its
+    // turn comes seconds after the level is won.
+    if (fillsPiggyBank) UIAnimationLoader::sharedInstance()->prepare(UIAnimationRes::PigExplodeEffect);
+}
+
 void GameResManager::unloadAllResource(const LevelCfg* /*cfg*/) {
     loader = makeOwned<VLSpriteFrameLoader>();
     for (const char* picture : kLoosePictures) textures().remove(std::string("GameLayer/") + picture);
     for (const char* word : kWords) textures().remove(wordFile(word));
     GameAnimationCache::sharedInstance()->unloadResources();
+    UIAnimationLoader::sharedInstance()->unload(UIAnimationRes::PigExplodeEffect);
 }
 
 }  // namespace game

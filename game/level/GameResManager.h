@@ -22,6 +22,8 @@ public:
     void loadBasicResource();
     /// What only some levels need.
     void loadSpecificResource(const LevelCfg* cfg);
+    /// Once the level is won, has what the end of the win may show read meanwhile, so that it does not wait for it.
+    void prepareEnding(bool fillsPiggyBank);
     void unloadAllResource(const LevelCfg* cfg);
 
 private:

@@ -93,8 +93,15 @@ void UIAnimationLoader::load(UIAnimationRes resource) {
     if (animationCache().addArmatureFile(getArmatureJsonFile(resource))) loaded.insert(resource);
 }
 
+void UIAnimationLoader::prepare(UIAnimationRes resource) {
+    if (isLoaded(resource) || !rowOf(kArmatures, resource)) return;
+    prepared.insert(resource);
+    animationCache().prepareArmatureFile(getArmatureJsonFile(resource));
+}
+
 void UIAnimationLoader::unload(UIAnimationRes resource) {
-    if (loaded.erase(resource) == 0) return;
+    const bool wasPrepared = prepared.erase(resource) > 0;
+    if (loaded.erase(resource) == 0 && !wasPrepared) return;
     animationCache().removeArmatureFile(getArmatureJsonFile(resource));
     removeTextures(getTextureFiles(resource));
 }

@@ -57,8 +57,10 @@ public:
     static UIAnimationLoader* sharedInstance();
 
     void load(UIAnimationRes resource);
+    /// Has a worker read the resource, for a later `load` that then costs next to nothing.
+    void prepare(UIAnimationRes resource);
     bool isLoaded(UIAnimationRes resource) const { return loaded.contains(resource); }
-    /// Armatures that are on screen play on.
+    /// Also one that is only prepared. Armatures that are on screen play on.
     void unload(UIAnimationRes resource);
     Armature* getArmature(UIAnimationID id);
 
@@ -78,6 +80,7 @@ public:
 
 private:
     std::set<UIAnimationRes> loaded;
+    std::set<UIAnimationRes> prepared;
     std::map<UIAnimationParticle, ValueMap> particles;
 };
 

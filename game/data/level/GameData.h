@@ -90,6 +90,8 @@ public:
     void setCoin(int value) { coin = value; }
     /// The coins that the win put into the piggy bank.
     int getPigCoin() const { return pigCoin; }
+    /// Whether a win could drop coins into the piggy bank, as things stand.
+    bool mayFillPiggyBank() const;
     void setPigCoin(int value) { pigCoin = value; }
     bool getIsHighScore() const { return isHighScore; }
     void setIsHighScore(bool value) { isHighScore = value; }

@@ -99,6 +99,11 @@ void GameData::payFirstWin() {
     TAManager::coinsChanged(make<TAEventCoins>(TACoinBonus::LevelWin, coins));
 }
 
+bool GameData::mayFillPiggyBank() const {
+    const PigData* pig = DataManager::currentUser()->getPigData();
+    return levelID >= kPigUnlockLevel && pig->getPigOpened() && !pig->isFull();
+}
+
 void GameData::fillPiggyBank(int newStars) {
     PigData* pig = DataManager::currentUser()->getPigData();
     if (!pig->getPigOpened()) {

@@ -221,6 +221,38 @@ TEST_F(Animation, AnArmatureBlendsInItsOwnTimeOnlyWhenAskedTo) {
     EXPECT_FLOAT_EQ(toy->currentPose().bones[kArm].x, 110) << "a plain play cuts";
 }
 
+TEST_F(Animation, APreparedArmatureArrivesInALaterStepUnlessItWasRemovedMeanwhile) {
+    useGraphics();
+    animationCache().prepareArmatureFile("Toy.json");
+    EXPECT_EQ(animationCache().findArmature("Toy"), nullptr);
+    step();
+    ASSERT_NE(animationCache().findArmature("Toy"), nullptr);
+    ASSERT_NE(textures().find("Toy.png"), nullptr);
+    EXPECT_NE(textures().find("Toy.png")->getGlTexture(), nullptr);
+    ASSERT_TRUE(animationCache().addArmatureFile("Toy.json"));
+    auto* toy = stage(make<Armature>("Toy"));
+    toy->setAnchorPoint(Anchor::TopRight);
+    toy->setPosition(0, 200);
+    toy->setScale(8);
+    toy->play("Hit");
+    photograph();
+    EXPECT_TRUE(shows({432, 210}, kPureRed));
+
+    animationCache().removeArmatureFile("Toy.json");
+    textures().removeAll();
+    animationCache().prepareArmatureFile("Toy.json");
+    animationCache().removeArmatureFile("Toy.json");
+    step();
+    EXPECT_EQ(animationCache().findArmature("Toy"), nullptr);
+    EXPECT_EQ(textures().find("Toy.png"), nullptr);
+
+    writeAsset("Broken.json", "[1, 2]");
+    animationCache().prepareArmatureFile("Broken.json");
+    step();
+    EXPECT_EQ(animationCache().findArmature("Broken"), nullptr);
+    EXPECT_EQ(log.count("Broken.json"), 1);
+}
+
 TEST_F(Animation, BadFilesGiveNullAndOneLineThatNamesThem) {
     const std::pair<std::string, std::string> cases[] = {
         {"Toy.json", ""},

@@ -1,3 +1,4 @@
+#include "engine/anim/AnimationCache.h"
 #include "engine/scene/Director.h"
 #include "game/board/GameController.h"
 #include "game/config/DataConfig.h"
@@ -50,6 +51,8 @@ TEST_F(LevelEnding, TheLastBonusCanBeSkippedOnceItsHintIsThereAndWinsOnce) {
 TEST_F(LevelEnding, ThePiggyBankIsShownBeforeTheWinDialog) {
     user().getPigData()->setPigOpened(true);
     winWithMovesLeft();
+    session.step();
+    EXPECT_NE(animationCache().findArmature("PigExplodeEffect"), nullptr) << "it is read as the banner shows";
     session.waitFor("PigCoinLayer", 60);
     EXPECT_EQ(count("PigCoinLayer>" + std::to_string(run().getPigCoin())), 1);
     session.tap(winCenter());
