@@ -197,8 +197,12 @@ void GameAnimationLoader::loadSkeletonAnimationFileInfo(Effect id) {
     if (skeletons.contains(id)) return;
     const std::string path = getSkeletonAnimationFile(id);
     if (path.empty()) return;
-    if (auto* data = SkeletonData::readJson(path + ".json", make<Atlas>(path + ".atlas"), px(1)))
-        skeletons[id] = {data, make<MixTable>()};
+    // Several effects are clips of one file, which is read once; each keeps mixes of its own.
+    const auto sameFile =
+        std::ranges::find(skeletons, path + ".json", [](const auto& entry) { return entry.second.data->getFile(); });
+    SkeletonData* data = sameFile != skeletons.end() ? sameFile->second.data.get() : nullptr;
+    if (!data) data = SkeletonData::readJson(path + ".json", make<Atlas>(path + ".atlas"), px(1));
+    if (data) skeletons[id] = {data, make<MixTable>()};
 }
 
 void GameAnimationLoader::unloadSpineAnimationFileInfo(Effect id) {
