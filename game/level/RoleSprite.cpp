@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/action/Actions.h"
+#include "engine/anim/AnimationCache.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Clock.h"
 #include "engine/render/ParticleSystem.h"
@@ -60,6 +61,16 @@ const Look& lookOf(RoleType type) {
     return found == kLooks.end() ? kLooks.front() : *found;
 }
 
+bool hasLowCeiling() { return VLResolutionManager::sharedInstance()->getPortraitScreenRatio() > kLowCeilingRatio; }
+
+float guestScale() { return hasLowCeiling() ? kLowCeilingScale : 1; }
+
+/// Read on first use, and kept for good.
+SkeletonData* skeletonOf(const Look& look) {
+    const std::string path = std::string("GameLayer/GameAnimations/") + look.skeleton;
+    return animationCache().getSkeleton(path + ".json", path + ".atlas", px(guestScale()));
+}
+
 RoleSprite* makeCompanion(RoleType type) {
     auto* cfg = make<RoleCfg>();
     cfg->setRoleType(type);
@@ -72,14 +83,10 @@ bool RoleSprite::init(RoleData* guest) {
     if (!guest) return false;
     roleData = guest;
     const Look& look = lookOf(getRoleType());
-    const bool lowCeiling = VLResolutionManager::sharedInstance()->getPortraitScreenRatio() > kLowCeilingRatio;
-    const float scale = lowCeiling ? kLowCeilingScale : 1;
-
-    const std::string path = std::string("GameLayer/GameAnimations/") + look.skeleton;
-    skeleton = addChild(make<SkeletonAnimation>(path + ".json", path + ".atlas", px(scale)));
+    skeleton = addChild(make<SkeletonAnimation>(skeletonOf(look)));
     for (RoleType type : look.companions)
         if (type != RoleType::None) companions.emplace_back(makeCompanion(type));
-    buildBubble(px(lowCeiling ? look.lowBubble : look.bubble), scale);
+    buildBubble(px(hasLowCeiling() ? look.lowBubble : look.bubble), guestScale());
     schedule("idle", 1, [this](float dt) { updateForIdle(dt); });
     return true;
 }
@@ -89,6 +96,13 @@ void RoleSprite::buildBubble(Vec2 place, float scale) {
     targetBG->setScale(scale);
     targetSprite = targetBG->addChildAt(make<TargetSprite>(roleData->getTargetItem()), px(kIconInBubble));
     targetBG->setVisible(targetSprite != nullptr);
+}
+
+void RoleSprite::preload(RoleType type) {
+    const Look& look = lookOf(type);
+    skeletonOf(look);
+    for (RoleType companion : look.companions)
+        if (companion != RoleType::None) skeletonOf(lookOf(companion));
 }
 
 RoleType RoleSprite::getRoleType() const {

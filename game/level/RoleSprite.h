@@ -36,6 +36,8 @@ class RoleSprite : public Node {
 public:
     /// Fails without a guest.
     bool init(RoleData* guest);
+    /// Reads the look of a kind of guest, and of its companions, ahead of the first of them.
+    static void preload(RoleType type);
 
     RoleData* getRoleData() const { return roleData.get(); }
     RoleType getRoleType() const;

@@ -88,6 +88,10 @@ Vec2 RolesLayer::getBearLocation(int member) const {
 }
 
 void RolesLayer::firstGuestEnter(float delay) {
+    // Those who come later are read now, with the scene's own pictures, and not when they walk in.
+    for (const RoleData* guest : gameData->getAllRoles()) {
+        if (const RoleCfg* cfg = guest->getRoleCfg()) RoleSprite::preload(cfg->getRoleType());
+    }
     for (const auto& [key, guest] : gameData->getCurrentRoleDatas()) {
         auto* sprite = make<RoleSprite>(guest.get());
         roleSprites[guest->getRoleCfg()->getIndex()] = sprite;

@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/TextureCache.h"
 #include "game/config/RoleCfg.h"
 #include "game/data/level/elements/ElementDatas.h"
 #include "game/level/GameLayer.h"
@@ -75,6 +76,8 @@ TEST_F(Guests, EveryKindOfFlightDeliversOneItem) {
 
 TEST_F(Guests, AServedGuestLeavesAndTheNextTakesThatPlace) {
     openShop({{RedCandy, 2}, kPatientGuest, {BlueCandy, 9, RoleType::Rabbit}, kPatientGuest});
+    EXPECT_NE(textures().find("GameLayer/GameAnimations/RabbitAni/RabbitAni.png"), nullptr)
+        << "read as the level opened";
     const RefPtr first = guest(0);
     const Vec2 place = first->getPosition();
     matchReds();
