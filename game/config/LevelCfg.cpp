@@ -57,6 +57,8 @@ void LevelCfg::Contents::notePage(const GamePageCfg& page) {
     forEachElement(page, ElementsLayerType::Jam, [this](const ElementCfg& spread) { noteSpread(spread); });
     picnic |= page.getElementsLayerCfg(ElementsLayerType::Picnic) != nullptr;
     iceStick |= page.getElementsLayerCfg(ElementsLayerType::IceSticks) != nullptr;
+    board |= page.getElementsLayerCfg(ElementsLayerType::BoardRight) != nullptr ||
+             page.getElementsLayerCfg(ElementsLayerType::BoardBottom) != nullptr;
 }
 
 void LevelCfg::Contents::noteTile(const TileCfg& tile) {
@@ -75,6 +77,7 @@ void LevelCfg::Contents::notePiece(const ElementCfg& piece) {
     giftBox |= type == ElementType::GiftBox;
     wool |= type == ElementType::Wool;
     tie |= type == ElementType::Tie;
+    umbrella |= type == ElementType::Umbrella;
     if (type == ElementType::Sryup) {
         if (const auto* syrup = dynamic_cast<const SryupCfg*>(&piece)) frozen |= syrup->getIsBarrier();
     } else if (type == ElementType::Hat) {

@@ -78,6 +78,8 @@ public:
     bool getContainsButter() const { return contains.butter; }
     bool getContainsConveyor() const { return contains.conveyor; }
     bool getContainsPicnic() const { return contains.picnic; }
+    bool getContainsUmbrella() const { return contains.umbrella; }
+    bool getContainsBoard() const { return contains.board; }
     bool getContainsHat(ElementColor color, bool isCol) const { return contains.hats.contains({color, isCol}); }
     bool getContainsHatRow1() const { return getContainsHat(ElementColor::Red, false); }
     bool getContainsHatRow2() const { return getContainsHat(ElementColor::Yellow, false); }
@@ -117,6 +119,8 @@ private:
         bool butter = false;
         bool conveyor = false;
         bool picnic = false;
+        bool umbrella = false;
+        bool board = false;
         std::set<std::pair<ElementColor, bool>> hats;
 
         void notePage(const GamePageCfg& page);

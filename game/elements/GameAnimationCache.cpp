@@ -95,7 +95,7 @@ constexpr Group kPreloadedGroups[] = {
     Group::FrozenClearEffect3,  Group::FrozenClearEffect4,  Group::FrozenClearEffect5,   Group::ButterEffect,
     Group::HatRowEffect1,       Group::HatRowEffect2,       Group::HatRowEffect3,        Group::HatRowEffect5,
     Group::HatRowEffect6,       Group::HatColEffect1,       Group::HatColEffect2,        Group::HatColEffect3,
-    Group::HatColEffect5,       Group::HatColEffect6,
+    Group::HatColEffect5,       Group::HatColEffect6,       Group::BoardClearEffect,     Group::UmbrellaArrivedEffect,
 };
 
 const ArmatureEffect* findArmatureEffect(Effect id) {
@@ -121,6 +121,7 @@ void GameAnimationCache::loadResources(const LevelCfg* cfg) {
     if (!cfg) return;
 
     for (Effect id : kCommonSkeletons) loader->preloadSpineAnimation(id);
+    if (cfg->getContainsUmbrella()) loader->preloadSpineAnimation(Effect::Umbrella);
     for (Group group : kPreloadedGroups) {
         if (GameAnimationLoader::shouldLoadResource(cfg, group)) loader->loadResource(group);
     }

@@ -112,7 +112,9 @@ TEST_F(Levels, ContainsFlagsLookAtEveryPage) {
         {"~", &LevelCfg::getContainsJam},
         {"=", &LevelCfg::getContainsIce},
         {"13", &LevelCfg::getContainsButter},
-        {"010104", &LevelCfg::getContainsIceStick}};
+        {"010104", &LevelCfg::getContainsIceStick},
+        {"17", &LevelCfg::getContainsUmbrella},
+        {"R+r0b120", &LevelCfg::getContainsBoard}};
     for (const auto& [token, own] : cases) {
         const LevelCfg* level = drawLevel({.pages = {{"R"}, {std::string("R ") + token}}});
         for (const auto& [other, flag] : cases) {
