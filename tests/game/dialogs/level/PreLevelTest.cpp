@@ -38,6 +38,7 @@ protected:
 
 // Their callers leave them out, so a level whose package could not be read opens no dialog instead of crashing.
 TEST(LevelDialogs, AreNotMadeWithoutTheirLevel) {
+    const PoolScope scope;
     EXPECT_EQ(make<BeginLevelAlert>(nullptr), nullptr);
     EXPECT_EQ(make<FailAlert>(nullptr), nullptr);
     EXPECT_EQ(make<WinAlert>(nullptr), nullptr);
