@@ -47,6 +47,18 @@ void dropThrough(Node* layer, Sprite* word) {
                              removeSelf()));
 }
 
+/// The way the sash of the level-complete flourish goes in the last 0.3 s of its clip, for something that lies on it at
+/// `scale`, `above` its joint: it swells, shrinks away into the joint and fades at the very end, at the paces of
+/// `vanish` in the flourish (assets/anim/level/banners.anim).
+Action* vanishWithTheSash(float scale, Vec2 joint, Vec2 above) {
+    const auto out = [](float t) { return t * (2 - t); };
+    const float swellX = 1.22f;
+    const float swellY = 1.16f;
+    return together(sequence(ease(scaleTo(0.12f, swellX * scale, swellY * scale), out), easeIn(scaleTo(0.18f, 0), 2)),
+                    sequence(ease(moveTo(0.12f, joint + above * swellY), out), easeIn(moveTo(0.18f, joint), 2)),
+                    sequence(delay(0.255f), easeSineInOut(fadeOut(0.045f))));
+}
+
 SkeletonAnimation* makeSkeleton(GameAnimation id) {
     return GameAnimationCache::sharedInstance()->createSpineAnimationWithType(id);
 }
@@ -174,11 +186,14 @@ void playLevelComplete(Node* layer) {
         flourish->setAnimation("Show", false);
         flourish->removeOnComplete();
     }
-    // The words unroll with the sash that carries them, and go when it goes.
+    // The words unroll with the sash that carries them, and go as it goes. The flourish hangs the sash from a joint
+    // 50 below its middle, in its own units, which are the layer's.
+    constexpr float kWordScale = 0.9f;
+    const Vec2 joint = centre - px(0, 50);
     Sprite* words = layer->addChildAt(makeWord("levelcomplete"), centre, kBannerZ);
-    words->setScale(0, 0.9f);
-    words->runAction(
-        sequence(easeBackOut(scaleTo(0.35f, 0.9f)), delay(1.35f), easeBackIn(scaleTo(0.3f, 0)), removeSelf()));
+    words->setScale(0, kWordScale);
+    words->runAction(sequence(easeBackOut(scaleTo(0.35f, kWordScale)), delay(1.35f),
+                              vanishWithTheSash(kWordScale, joint, centre - joint), removeSelf()));
 }
 
 }  // namespace game

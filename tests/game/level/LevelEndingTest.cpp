@@ -1,4 +1,6 @@
 #include "engine/anim/AnimationCache.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/scene/Director.h"
 #include "game/board/GameController.h"
 #include "game/config/DataConfig.h"
@@ -46,6 +48,55 @@ TEST_F(LevelEnding, TheLastBonusCanBeSkippedOnceItsHintIsThereAndWinsOnce) {
     EXPECT_EQ(digitsOf("moves"), "0");
     EXPECT_EQ(callsOf("levelEnd"), 1);
     EXPECT_EQ(run().getEvent()->getEndStatus(), TALevelEndStatus::Win);
+}
+
+TEST_F(LevelEnding, TheWordsOfTheCompleteBannerGoAsItsSashGoes) {
+    winWithMovesLeft();
+    Node* words = session.find("levelcomplete");
+    ASSERT_NE(words, nullptr);
+    SkeletonAnimation* flourish = nullptr;
+    for (Node* node : gametool::select(session.getRoot(), "SkeletonAnimation")) {
+        auto* skeleton = dynamic_cast<SkeletonAnimation*>(node);
+        if (skeleton->getSkeletonData()->getFile().find("LevelCompleteAni") != std::string::npos) flourish = skeleton;
+    }
+    ASSERT_NE(flourish, nullptr);
+    const AnimationDocument& document = flourish->getSkeletonData()->getDocument();
+    const auto isSash = [](const auto& part) { return part.name.starts_with("sash"); };
+    const auto bone = std::ranges::find_if(document.bones, isSash) - document.bones.begin();
+    const auto slot = std::ranges::find_if(document.slots, isSash) - document.slots.begin();
+    ASSERT_LT(bone, std::ssize(document.bones));
+    ASSERT_LT(slot, std::ssize(document.slots));
+
+    // Width, height, opacity and height above the sash's joint of the words, against their rest, and of the sash.
+    using Look = std::array<float, 4>;
+    const float rest = words->getScaleY();
+    const float jointY =
+        flourish->getPositionY() + document.bones[bone].setup.y * flourish->getSkeletonData()->getScale();
+    const float above = words->getPositionY() - jointY;
+    std::vector<Look> wordLooks, sashLooks;
+    while (session.find("levelcomplete")) {
+        const Pose& pose = flourish->currentPose();
+        wordLooks.push_back({words->getScaleX() / rest, words->getScaleY() / rest, words->getOpacity() / 255.0f,
+                             (words->getPositionY() - jointY) / above});
+        const Placement& sash = pose.bones[bone];
+        sashLooks.push_back({sash.scaleX, sash.scaleY, pose.slots[slot].tint[3], sash.scaleY});
+        session.step();
+    }
+    ASSERT_GT(wordLooks.size(), 100u);
+    const auto near = [](const Look& a, const Look& b) {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (std::abs(a[i] - b[i]) >= 0.02f) return false;
+        }
+        return true;
+    };
+    const auto leaving = static_cast<std::size_t>(1.6f / kStepSeconds);
+    // The words may be a step behind.
+    for (std::size_t step = leaving; step < wordLooks.size(); ++step) {
+        const Look& look = wordLooks[step];
+        EXPECT_TRUE(near(look, sashLooks[step]) || near(look, sashLooks[step - 1]))
+            << step << ": the words at " << testing::PrintToString(look) << ", the sash at "
+            << testing::PrintToString(sashLooks[step]);
+    }
 }
 
 TEST_F(LevelEnding, ThePiggyBankIsShownBeforeTheWinDialog) {

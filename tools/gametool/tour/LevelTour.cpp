@@ -167,7 +167,9 @@ const TourStop kWin("level", "win", [](Tour& tour) {
     tour.picture("complete-opening");
     tour.wait(0.75);
     tour.picture("complete");
-    tour.wait(2.2);
+    tour.wait(1.05);
+    tour.picture("complete-leaving");
+    tour.wait(1.15);
     tour.picture("bonus");
     tour.waitFor("PigCoinLayer", 60);
     tour.wait(1.55);
