@@ -107,7 +107,8 @@ constexpr SlotKind kSlotKinds[] = {{"wall", Ground::Wall},
                                    {"brass"},
                                    {"view", Ground::Wall},
                                    {"sky", Ground::Wall},
-                                   {"lawn", Ground::Floor}};
+                                   {"lawn", Ground::Floor},
+                                   {"curtains"}};
 
 constexpr std::pair<std::string_view, int> kRewardTypes[] = {{"booster1", 1}, {"booster2", 2}, {"booster3", 3},
                                                              {"booster4", 4}, {"booster5", 5}, {"lives", 7},
