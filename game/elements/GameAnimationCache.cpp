@@ -95,7 +95,7 @@ constexpr Group kPreloadedGroups[] = {
     Group::FrozenClearEffect3,  Group::FrozenClearEffect4,  Group::FrozenClearEffect5,   Group::ButterEffect,
     Group::HatRowEffect1,       Group::HatRowEffect2,       Group::HatRowEffect3,        Group::HatRowEffect5,
     Group::HatRowEffect6,       Group::HatColEffect1,       Group::HatColEffect2,        Group::HatColEffect3,
-    Group::HatColEffect5,       Group::HatColEffect6,       Group::BoardClearEffect,     Group::UmbrellaArrivedEffect,
+    Group::HatColEffect5,       Group::HatColEffect6,
 };
 
 const ArmatureEffect* findArmatureEffect(Effect id) {
@@ -126,6 +126,9 @@ void GameAnimationCache::loadResources(const LevelCfg* cfg) {
         if (GameAnimationLoader::shouldLoadResource(cfg, group)) loader->loadResource(group);
     }
     if (unlocksBooster(*cfg)) loader->loadResource(Group::UnlimitedPropEffect);
+    // These would come on first use, in the middle of a move; read them now where the level has the pieces.
+    if (cfg->getContainsUmbrella()) loader->loadResource(Group::UmbrellaArrivedEffect);
+    if (cfg->getContainsBoard()) loader->loadResource(Group::BoardClearEffect);
 }
 
 void GameAnimationCache::unloadResources() {

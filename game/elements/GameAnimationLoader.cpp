@@ -76,8 +76,8 @@ constexpr ArmatureFile kArmatureFiles[] = {
     {Group::HatColEffect6, "HatColEffect6", &LevelCfg::getContainsHatCol6},
     {Group::LevelCompleteAni, "LevelCompleteAni", nullptr, Page::Webp},
     {Group::MissileLaunchEffect, "MissileLaunchEffect"},
-    {Group::UmbrellaArrivedEffect, "UmbrellaArrivedEffect", &LevelCfg::getContainsUmbrella},
-    {Group::BoardClearEffect, "BoardClearEffect", &LevelCfg::getContainsBoard},
+    {Group::UmbrellaArrivedEffect, "UmbrellaArrivedEffect"},
+    {Group::BoardClearEffect, "BoardClearEffect"},
 };
 
 struct SkeletonFile {

@@ -1,5 +1,7 @@
 // The border of the board, of which each cell adds the pieces along its own sides.
 
+#include <algorithm>
+
 #include "game/data/level/TilesLayerData.h"
 #include "game/level/TileSprite.h"
 #include "game/level/TilesLayer.h"
@@ -66,6 +68,17 @@ public:
         put(line, vectorOf(side.outwards) * (half + line->getHeight() / 2) + shift);
     }
 
+    /// At each end of a side; so each corner is laid twice, once by either side that meets there.
+    void addOuterCorners(const Side& side) const {
+        for (Direction end : side.ends) {
+            const auto* corner = std::ranges::find_if(kOuterCorners, [&](const Corner& each) {
+                return (each.outwards == side.outwards && each.end == end) ||
+                       (each.outwards == end && each.end == side.outwards);
+            });
+            addOuterCorner(*corner);
+        }
+    }
+
     void addOuterCorner(const Corner& corner) const {
         if (!isEmpty(corner.outwards) || !isEmpty(corner.end) || !isEmpty(corner.outwards, corner.end)) return;
         Sprite* piece = add("corner_out", EdgeZ::OuterCorner, corner.rotation);
@@ -105,8 +118,10 @@ private:
 
 void TileSprite::addEdges(TilesLayer* layer) const {
     const EdgeBuilder builder(*layer, tileData->getCell(), getWidth());
-    for (const Side& side : kSides) builder.addLine(side);
-    for (const Corner& corner : kOuterCorners) builder.addOuterCorner(corner);
+    for (const Side& side : kSides) {
+        builder.addLine(side);
+        builder.addOuterCorners(side);
+    }
     for (const Corner& corner : kInnerCorners) builder.addInnerCorner(corner);
 }
 

@@ -170,6 +170,7 @@ void PigAlert::initMessage(float y, float buttonsY) {
                                               .lineSpacing = pxByLanguage(0, {{Lang::SimpleChinese, 21}}),
                                               .fitBox = Size(px(1480), height)}),
                          centered(std::max(y, bottom + height / 2)), 0.3f);
+    message->setName("message");
 }
 
 // Buttons
@@ -237,10 +238,9 @@ void PigAlert::showTip(Vec2 buttonPlace) {
     tip->addChildAt(localizedLabel("PigAlert-empty", {.size = px(72), .color = kTagInk, .fitBox = px(Size(1300, 200))}),
                     centeredIn(tip, px(104)))
         ->setScale(0.5f);
-    tip->runAction(sequence(delay(2), fadeOut(0.5f), removeSelf()));
-    // The same words would show round its edge.
+    // The message stands higher than the bubble on tall screens, and the same words would show over its top.
     message->setVisible(false);
-    tip->runAction(after(2, [this] { message->setVisible(true); }));
+    tip->runAction(sequence(delay(2), fadeOut(0.5f), call([this] { message->setVisible(true); }), removeSelf()));
 }
 
 }  // namespace game

@@ -14,13 +14,6 @@ namespace {
 
 constexpr const char* kAmountName = "Num";
 
-/// From the middle. Four or five rewards stand in two rows, of which the upper has two.
-Vec2 offsetOfBoxReward(int index, int count) {
-    if (count != 4 && count != 5) return px(offsetInRow(index, count, count <= 3 ? 450 : 1400.f / count), 0);
-    if (index < 2) return px(offsetInRow(index, 2, 450), 300);
-    return px(offsetInRow(index - 2, count - 2, count == 4 ? 450 : 400), -250);
-}
-
 }  // namespace
 
 // A claim cannot be put off: a tap anywhere and the back key make it too.
@@ -105,8 +98,8 @@ void DailyBonusAlert::playMonthlyBoxAni() {
 
     const RewardTable rewards = DataConfig::shareInstance()->getMonthlyBonusReward(day);
     for (int index = 0; const auto& [type, count] : rewards) {
-        const Vec2 offset = offsetOfBoxReward(index++, static_cast<int>(rewards.size()));
-        addBoxReward(type, count, stage + px(0, 80), fromCenter(offset));
+        const Vec2 offset = boxRewardOffset(index++, static_cast<int>(rewards.size()));
+        addBoxReward(type, count, stage + px(0, 80), fromCenter(px(offset)));
     }
 
     runAction(after(1.55f, [this, stage] {

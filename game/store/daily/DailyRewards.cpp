@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "game/store/daily/DailyBonusAlert.h"
+#include "game/ui/Layout.h"
 #include "vantrel2d/ui/VLLabelSpriteFrame.h"
 
 namespace game {
@@ -11,6 +12,18 @@ constexpr int kManyCoins = 200;
 constexpr int kManyMinutes = 240;
 
 }  // namespace
+
+Vec2 boxRewardOffset(int index, int count) {
+    constexpr Vec2 kBelow{0, -250};
+    switch (count) {
+        case 2: return kBelow + Vec2{offsetInRow(index, 2, 450), 250};
+        case 4:
+        case 5:
+            if (index < 2) return kBelow + Vec2{offsetInRow(index, 2, 450), 550};
+            return kBelow + Vec2{offsetInRow(index - 2, count - 2, count == 4 ? 450 : 400), 0};
+        default: return kBelow;
+    }
+}
 
 std::string DailyBonusAlert::getRewardIconFrameName(RewardType type, int count) {
     switch (type) {

@@ -47,6 +47,22 @@ TEST_F(LevelAnimations, ALevelPreloadsWhatItHoldsAndTheRestComesOnFirstUse) {
     EXPECT_FALSE(isLoaded(Group::HintEffect));
 }
 
+TEST_F(LevelAnimations, UmbrellaAndBoardEffectsAreReadAheadOnlyWhereTheLevelHasThem) {
+    const LevelCfg* plain = levelOf("R R");
+    // Any level may call for them; the cache reads them ahead only where the pieces are.
+    EXPECT_TRUE(GameAnimationLoader::shouldLoadResource(plain, Group::UmbrellaArrivedEffect));
+    EXPECT_TRUE(GameAnimationLoader::shouldLoadResource(plain, Group::BoardClearEffect));
+    EXPECT_FALSE(GameAnimationLoader::shouldLoadResource(plain, Group::IceClearEffect));
+    EXPECT_FALSE(GameAnimationLoader::shouldLoadResource(nullptr, Group::HintEffect));
+    cache().loadResources(plain);
+    EXPECT_FALSE(isLoaded(Group::UmbrellaArrivedEffect) || isLoaded(Group::BoardClearEffect));
+    cache().unloadResources();
+
+    cache().loadResources(levelOf("R 17 R+r0b120"));
+    EXPECT_TRUE(isLoaded(Group::UmbrellaArrivedEffect) && isLoaded(Group::BoardClearEffect));
+    cache().unloadResources();
+}
+
 TEST_F(LevelAnimations, AnEffectOnStageOutlivesTheUnloadingAndRemovesItself) {
     Scene* scene = director().getRunningScene();
     const RefPtr lock = scene->addChild(cache().createArmature(GameAnimation::LockClear));

@@ -163,5 +163,21 @@ TEST(DailyAmounts, MinutesShowAsHoursOnlyWhenWhole) {
     EXPECT_EQ(dailyAmountText(120, false), "x120");
 }
 
+TEST(DailyAmounts, TheRewardsOfABoxLandInRowsByTheirNumber) {
+    const std::vector<std::pair<int, std::vector<Vec2>>> cases = {
+        {1, {{0, -250}}},
+        {2, {{-225, 0}, {225, 0}}},
+        {3, {{0, -250}, {0, -250}, {0, -250}}},
+        {4, {{-225, 300}, {225, 300}, {-225, -250}, {225, -250}}},
+        {5, {{-225, 300}, {225, 300}, {-400, -250}, {0, -250}, {400, -250}}},
+        {6, std::vector<Vec2>(6, {0, -250})},
+    };
+    for (const auto& [count, places] : cases) {
+        for (int index = 0; index < count; ++index) {
+            EXPECT_EQ(boxRewardOffset(index, count), places[index]) << index << " of " << count;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gametool

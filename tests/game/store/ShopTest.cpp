@@ -199,6 +199,21 @@ TEST_F(Shop, OrderThatArrivesDuringTheEntranceIsShownAfterIt) {
     }
 }
 
+TEST_F(Shop, TheTipOfAnEmptyPiggyBankStandsForItsMessageUntilItHasFaded) {
+    gametool::fillPiggyBank(kPigRewardStartNum - 1);
+    open<PigAlert>();
+    EXPECT_TRUE(shows("PigAlert>message"));
+    session.tap("PigAlert>watch-grey");
+    session.wait(1);
+    session.tap("PigAlert>buy-grey");
+    session.wait(2.3);
+    EXPECT_TRUE(shows("PigAlert>tip"));
+    EXPECT_FALSE(shows("PigAlert>message"));
+    session.wait(0.4);
+    EXPECT_FALSE(shows("PigAlert>tip"));
+    EXPECT_TRUE(shows("PigAlert>message"));
+}
+
 TEST_F(Shop, WhatFollowsThePiggyBankWaitsForTheNoticeOfTheNextOne) {
     gametool::fillPiggyBank(4000);
     int closings = 0;
