@@ -163,6 +163,7 @@ void TileSprite::buildSpawnMarker() {
 
     const Direction in = tileData->getInDirection();
     Sprite* marker = frameSprite("GameLayer/effectenter.png");
+    marker->setCascadeOpacity(true);
     marker->place(Anchor::Bottom, getContentCenter() - vectorOf(in) * (0.375f * getWidth()));
     marker->setRotation(turnFromDown(in));
     if (const std::string piece = rule->getDisplayFrameName(); !piece.empty()) {
