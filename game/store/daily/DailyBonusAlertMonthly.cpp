@@ -19,6 +19,8 @@ constexpr std::array<float, 4> kBoxLifts{6, 6, 8, 10};
 /// The last box stands this much short of the bar's end.
 constexpr float kLastBoxInset = 10;
 constexpr float kSparkSpeed = 1500;
+/// A box's rewards lie over the arrow of its tip.
+constexpr int kTipIconZ = 12;
 
 float randomLength(float from, float to) { return VLRandom::randomFloatBetween(px(from), px(to)); }
 
@@ -27,7 +29,7 @@ void addTipRewards(Node* tip, const RewardTable& rewards) {
     const float pitch = px(total <= 3 ? 240 : std::min(180, 900 / total));
     for (int index = 0; const auto& [type, count] : rewards) {
         const float x = tip->getWidth() / 2 + offsetInRow(index++, total, pitch);
-        tip->addChildAt(makeDailyRewardIcon(type, count), {x, px(144)})->setScale(0.5f);
+        tip->addChildAt(makeDailyRewardIcon(type, count), {x, px(144)}, kTipIconZ)->setScale(0.5f);
         tip->addChildAt(makeDailyAmount(count, isTimedReward(type)), {x, px(48)})->setScale(0.6f);
     }
 }
