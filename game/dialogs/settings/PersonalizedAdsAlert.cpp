@@ -82,7 +82,7 @@ void PersonalizedAdsAlert::addTip(int number) {
              {.size = px(66),
               .color = kWhite,
               .align = leadingAlign(),
-              .lineSpacing = px(-8),
+              .lineSpacing = pxByLanguage(-8, {{Lang::Arabic, 0}}),
               .fitBox = px(Size(1300, 150))},
              centered(y, checkX + px(99)))
         ->setAnchorPoint(leadingAnchor());
@@ -100,7 +100,9 @@ void PersonalizedAdsAlert::addButtons(PersonalizedAdsType type) {
                    px(15));
         return;
     }
-    addButton("ok", Button::BigGreen, "BuyResultAlert-button", px(126), px(0, kMainButtonY), [this] { closeAction(); });
+    Node* face =
+        addButton("ok", frameOf(Button::BigGreen), px(0, kMainButtonY), [this] { closeAction(); })->getNormalImage();
+    addCaption(face, "BuyResultAlert-button", {.size = px(126), .effect = TextEffect::GreenButton}, px(15));
     LabelExt* link = linkLabel("PersonalizedADAlert-Update", px(60), Color(115, 27, 171));
     link->setOutline(kWhite, px(6));  // purple alone is lost on the dark shadow
     alertMenu->addChildAt(makeButton("update", link, openForm), px(0, kMainButtonY - 210));
