@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/core/Text.h"
 #include "game/config/CfgValue.h"
 #include "game/config/ConfigConstants.h"
 #include "game/home/room/BuildItemSprite.h"
@@ -176,30 +179,6 @@ TEST_F(Building, ASlotWithAStoryFurnishesItselfAndTellsIt) {
     EXPECT_TRUE(becomesIdle());
 }
 
-TEST_F(Building, EveryItemTriedOnIsInViewAboveTheStrip) {
-    open();
-    float stripTop = 0;
-    for (int roomID = 1; roomID <= kGameTotalRoomNum; ++roomID) {
-        RoomData& room = gametool::moveIntoRoom(roomID);
-        const RefPtr<ChooseItemsLayer> strip(make<ChooseItemsLayer>(&room, 1, false));
-        strip->setPosition({});
-        if (roomID == 1) stripTop = gametool::select(strip.get(), "item1").at(0)->getWorldBoundingBox().maxY();
-        const RefPtr<BuildRoomLayer> roomView(make<BuildRoomLayer>(&room));
-        for (const auto& [slotID, slot] : room.getRoomCfg()->getAllSlots()) {
-            // Walls and floors fill the room.
-            if (!slot->getFinishFall()) continue;
-            for (const auto& [itemID, item] : slot->getAllBuildItem()) {
-                roomView->refreshOneItemTemp(slotID, itemID);
-                const Rect box = roomView->getBuildItemSprite(slotID)->getWorldBoundingBox();
-                EXPECT_GE(box.minY(), stripTop) << "room " << roomID << ", " << slot->getNameTextKey() << ", item "
-                                                << itemID << " lies " << stripTop - box.minY() << " too low";
-                EXPECT_LE(box.midY(), winSize().height) << "room " << roomID << ", " << slot->getNameTextKey();
-            }
-        }
-    }
-    EXPECT_GT(stripTop, px(400));
-}
-
 TEST_F(Building, TheLastRoomEndsWithNoRoomToEnter) {
     const int slotCount = static_cast<int>(gametool::moveIntoRoom(26).getRoomCfg()->getAllSlots().size());
     gametool::furnishSlots(room(), slotCount - 1);
@@ -209,6 +188,112 @@ TEST_F(Building, TheLastRoomEndsWithNoRoomToEnter) {
     EXPECT_TRUE(shows("UnlockNewRoomAlert"));
     EXPECT_FALSE(shows("enter"));
     EXPECT_EQ(user().getRoomData(27), nullptr);
+}
+
+/// The layouts of the room differ by screen: the tall ones show more of it above and below, the squat ones show it
+/// smaller.
+class BuildingOnScreen : public HomeScreenTest, public ::testing::WithParamInterface<Size> {
+protected:
+    BuildingOnScreen() : HomeScreenTest({.frame = GetParam()}) {}
+
+    /// Whether neither of two slots has to be furnished before the other opens, so that both can wait at once.
+    static bool canWaitTogether(const RoomCfg& room, int a, int b) {
+        const auto isEarlier = [&](int earlier, int slotID) {
+            for (const SlotCfg* slot = findCfg(room.getAllSlots(), slotID); slot && slot->getPreSlotID() != 0;
+                 slot = findCfg(room.getAllSlots(), slot->getPreSlotID())) {
+                if (slot->getPreSlotID() == earlier) return true;
+            }
+            return false;
+        };
+        return a != b && !isEarlier(a, b) && !isEarlier(b, a);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, BuildingOnScreen,
+                         ::testing::Values(Size(720, 1280), Size(1080, 1920), Size(1080, 2340), Size(1536, 2048),
+                                           Size(768, 1024)),
+                         [](const auto& screen) {
+                             return format("%dx%d", static_cast<int>(screen.param.width),
+                                           static_cast<int>(screen.param.height));
+                         });
+
+// The room is centred on the slot's button while its items are tried on.
+TEST_P(BuildingOnScreen, EveryItemTriedOnIsInViewAboveTheStrip) {
+    open();
+    const float width = winSize().width;
+    float stripTop = 0;
+    for (int roomID = 1; roomID <= kGameTotalRoomNum; ++roomID) {
+        RoomData& room = gametool::moveIntoRoom(roomID);
+        const RefPtr<ChooseItemsLayer> strip(make<ChooseItemsLayer>(&room, 1, false));
+        strip->setPosition({});
+        if (roomID == 1) stripTop = gametool::select(strip.get(), "item1").at(0)->getWorldBoundingBox().maxY();
+        const RefPtr<BuildRoomLayer> roomView(make<BuildRoomLayer>(&room));
+        // The squat screens show the room smaller and lower, which leaves the front of the floor under the strip.
+        const bool roomIsFullSize = roomView->getscaleForiPad() == 1;
+        for (const auto& [slotID, slot] : room.getRoomCfg()->getAllSlots()) {
+            // Walls and floors fill the room.
+            if (!slot->getFinishFall()) continue;
+            const RefPtr<Node> button(make<Node>());
+            button->setPosition(slot->getSlotPos(roomView->getRoomMenu()));
+            roomView->autoLocateToSlotButton(button.get(), false);
+            for (const auto& [itemID, item] : slot->getAllBuildItem()) {
+                roomView->refreshOneItemTemp(slotID, itemID);
+                const Rect box = roomView->getBuildItemSprite(slotID)->getWorldBoundingBox();
+                const std::string where =
+                    format("room %d, %s, item %d", roomID, slot->getNameTextKey().c_str(), itemID);
+                if (roomIsFullSize) {
+                    EXPECT_GE(box.minY(), stripTop) << where << " lies " << stripTop - box.minY() << " too low";
+                }
+                EXPECT_LE(box.midY(), winSize().height) << where;
+                if (box.size.width <= width) {
+                    EXPECT_GE(box.minX(), -1) << where << " is cut off at the left";
+                    EXPECT_LE(box.maxX(), width + 1) << where << " is cut off at the right";
+                } else {
+                    // It fills the screen, about its middle.
+                    EXPECT_LE(box.minX(), 1) << where;
+                    EXPECT_GE(box.maxX(), width - 1) << where;
+                    EXPECT_LE(std::abs(box.midX() - width / 2), width / 8) << where << " is off the middle";
+                }
+            }
+        }
+    }
+    EXPECT_GT(stripTop, px(400));
+}
+
+TEST_P(BuildingOnScreen, NoButtonIsHiddenByAnotherOrByTheBubbleOfASlotThatCanWaitBesideIt) {
+    for (int roomID = 1; roomID <= kGameTotalRoomNum; ++roomID) {
+        RoomData& room = gametool::moveIntoRoom(roomID);
+        const RoomCfg& cfg = *room.getRoomCfg();
+        for (const auto& [slotID, slot] : cfg.getAllSlots())
+            room.getAllSlots()[slotID] = make<BuildSlotData>(roomID, slotID);
+        open();
+        view().refreshSlots(false);
+        for (const auto& [slotID, slot] : room.getAllSlots()) {
+            view().hideSlotDetail();
+            view().showSlotDetail(slot.get());
+            const SlotDetail* bubble = view().getCurrentSlotMenuItem();
+            ASSERT_TRUE(bubble) << "room " << roomID << ", slot " << slotID;
+            const Rect card = bubble->getWorldBoundingBox(),
+                       arrow = bubble->getChildren().back()->getWorldBoundingBox();
+            for (const auto& [otherID, other] : cfg.getAllSlots()) {
+                if (!canWaitTogether(cfg, slotID, otherID)) continue;
+                const Node* button = view().getSlotButton(otherID);
+                const Vec2 middle = button->getWorldPosition();
+                // The disc is a little smaller than its picture.
+                const float radius = button->getWorldBoundingBox().size.width * 0.44f;
+                const auto reaches = [&](const Rect& box) {
+                    const Vec2 nearest(std::clamp(middle.x, box.minX(), box.maxX()),
+                                       std::clamp(middle.y, box.minY(), box.maxY()));
+                    return nearest.distance(middle) < radius;
+                };
+                const std::string pair =
+                    format("room %d: %s and %s", roomID, slot->getBuildSlotCfg()->getNameTextKey().c_str(),
+                           other->getNameTextKey().c_str());
+                EXPECT_FALSE(reaches(card) || reaches(arrow)) << pair;
+                EXPECT_GE(middle.distance(view().getSlotButton(slotID)->getWorldPosition()), 2 * radius) << pair;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace game {
 /// A player who is past the first minutes, with silver to spend. A test changes them, and then opens the home screen.
 class HomeScreenTest : public ::testing::Test {
 protected:
+    explicit HomeScreenTest(const gametool::SessionOptions& options = {}) : session(options) {}
+
     void SetUp() override {
         session.start();
         gametool::settlePlayer(5);
