@@ -4,6 +4,7 @@
 #include "game/board/GameController.h"
 #include "game/board/Hit.h"
 #include "game/elements/MoveableSprite.h"
+#include "game/elements/obstacles/CloudLayer.h"
 #include "game/elements/obstacles/WoolSprite.h"
 
 namespace game {
@@ -34,6 +35,15 @@ bool willTakeAHit(ClearableSprite* piece) {
     return element->getCanClear() ? !isFree(piece) : element->getIsClouded();
 }
 
+/// A ball blows away the cloud over the cell that it rolls into, but a cloud that is still peeling from another hit
+/// refuses the blow. It takes it once it is free again, or the piece under it would never be crushed.
+void blowAwayCloudOver(const ClearableSprite& piece) {
+    if (!piece.getElementData()->getIsClouded()) return;
+    const CloudLayer* clouds = rules().getCloudLayer();
+    ClearableSprite* cloud = clouds ? clouds->getSprite<ClearableSprite>(piece.getCell()) : nullptr;
+    if (cloud && cloud->canClearNow()) rules().clearCloud(piece.getRow(), piece.getCol(), 0, true, false);
+}
+
 }  // namespace
 
 std::vector<WoolSprite*> CandyLayer::woolsInArea() const {
@@ -59,6 +69,7 @@ bool CandyLayer::moveWool(bool resetEdge) {
 
 void CandyLayer::handleWoolRoll(float /*dt*/) {
     for (const RefPtr<ClearableSprite>& piece : SpriteList<ClearableSprite>(wool.woolClearSprites)) {
+        if (isOnBoard(piece)) blowAwayCloudOver(*piece);
         const bool isDone = !isOnBoard(piece) || tryToCrush(piece, nullptr) || !willTakeAHit(piece);
         if (isDone) std::erase(wool.woolClearSprites, piece);
     }

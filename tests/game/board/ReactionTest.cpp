@@ -63,6 +63,15 @@ TEST_F(Reactions, ABallCrushesWhatItStopsOnThoughThatRefusedItsLastHit) {
     EXPECT_EQ(gone(), ".xxxx....");
 }
 
+TEST_F(Reactions, ABallBlowsAwayACloudThatWasStillPeelingWhenItRolledIn) {
+    // The bomb that the ball crushes peels the cloud next to it, and the ball rolls in before the cloud has done.
+    open("w*K____u", {{"w", "0000|0001|0002|0003|0004|0005|0006|e011"}, {"u", "e111"}, {"K", "_+c223"}});
+    hammer({0, 0});
+    EXPECT_EQ(ballCell(), (Cell{0, 4}));
+    EXPECT_FALSE(at({0, 2}, ElementsLayerType::Cloud));
+    EXPECT_EQ(gone(), ".xxxx...");
+}
+
 TEST_F(Reactions, ABlockedBallRollsOnIntoItsCupWhenTheWayIsFree) {
     open("w_M._u/##..##", {{"w", "0000|0001|0002|0003|0004|0005|e011"}, {"u", "e111"}, {"M", "l132"}},
          {{TargetCollectType::Wool, 2}});

@@ -153,5 +153,19 @@ TEST(MixedBoards, RandomPlayNeverGetsStuckLosesAPieceOrMissesAnAsset) {
     }
 }
 
+// The specials that the cascades of a closing bonus make are fired by its next pass, so a bonus may feed itself for
+// over a minute, as on these two boards, where the missiles charge a globe again and again. It goes on scoring, and ends.
+TEST(MixedBoards, AClosingBonusThatFeedsItselfForOverAMinuteEnds) {
+    Session session;
+    session.start();
+    for (const unsigned seed : {2873u, 4342u}) {
+        SCOPED_TRACE(format("seed %u", seed));
+        const RefPtr level(drawLevel(MixedBoard(seed).level()));
+        const PlayResult result = playLevel(session, level, {.strategy = Strategy::Random, .seed = seed});
+        EXPECT_EQ(result.outcome, Outcome::Won) << describe(result);
+        EXPECT_GT(result.bonusSeconds, 60) << "the board no longer shows a long bonus: choose another seed";
+    }
+}
+
 }  // namespace
 }  // namespace gametool

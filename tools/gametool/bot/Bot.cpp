@@ -24,6 +24,9 @@ namespace gametool {
 namespace {
 
 constexpr double kSecondsUntilStuck = 60;
+/// A closing bonus lasts while its cascades make new specials, now and then for over a minute; one that outlasts this
+/// never ends.
+constexpr double kLongestBonus = 600;
 /// Play begins while the target banner is still fading.
 constexpr int kStepsOfFirstLook = 15;
 /// Moves that rate closer than this are as good as each other.
@@ -60,15 +63,18 @@ private:
         session.step();
         ++steps;
         if (run->getWillFail() && surplusLeft > 0) run->setWillFail(false);
-        // A closing bonus on few colours may go on for over a minute. From the third star on it must calm down.
+        // In the closing bonus no move is taken, and what it scores shows that it goes on.
         const bool hasScored = std::exchange(scoreSeen, run->getScore()) != run->getScore();
         const bool isInBonus = run->getGameStatus() == GameStatus::LastBonus;
-        if (hasScored && isInBonus && scoreSeen < run->getLevelCfg()->getThreeStarScore()) noteProgress();
+        if (isInBonus && !bonusBegan) bonusBegan = steps;
+        if (hasScored && isInBonus) noteProgress();
         if (run->getMoves() == movesSeen) return;
         if (!isInBonus) movesUsed += std::max(movesSeen - run->getMoves(), 0);
         movesSeen = run->getMoves();
         noteProgress();
     }
+
+    double bonusSeconds() const { return bonusBegan ? (steps - *bonusBegan) * kStepSeconds : 0; }
 
     void noteProgress() {
         lastProgress = steps;
@@ -83,6 +89,7 @@ private:
         if (status == GameStatus::Failed) return Outcome::Lost;
         if (hasStopped) return Outcome::Unfinished;
         if ((steps - lastProgress) * kStepSeconds > kSecondsUntilStuck) return Outcome::Stuck;
+        if (bonusBegan && bonusSeconds() > kLongestBonus) return Outcome::Stuck;
         return std::nullopt;
     }
 
@@ -179,6 +186,7 @@ private:
         PlayResult result{outcome, movesUsed, run->getScore(), run->getStars()};
         for (const auto& [type, left] : run->getAllUnfinishedTargetItemMap()) result.ordersLeft += left;
         result.gameSeconds = steps * kStepSeconds;
+        result.bonusSeconds = bonusSeconds();
         if (outcome == Outcome::Stuck) result.waits = listWaits();
         return result;
     }
@@ -191,6 +199,7 @@ private:
                 run->getMoves(), run->getWillWin() ? ", about to win" : "", run->getWillFail() ? ", about to fail" : "",
                 run->getWillMoveTile() ? ", about to move on" : ""));
         }
+        if (bonusBegan) waits.push_back(format("the end of the closing bonus, after %.0f s", bonusSeconds()));
         if (const GuideLayer* guide = scene->getGuideLayer()) {
             waits.push_back(format("the end of tutorial step %d", guide->getCurrentStepIndex() + 1));
         }
@@ -215,6 +224,7 @@ private:
     int steps = 0;
     int stepsOpen = 0;
     int lastProgress = 0;
+    std::optional<int> bonusBegan;
     bool hasStopped = false;
     const GuideStepCfg* lessonSeen = nullptr;
     std::optional<Move> untakenMove;

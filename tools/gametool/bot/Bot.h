@@ -22,7 +22,7 @@ enum class Strategy {
 enum class Outcome {
     Won,
     Lost,
-    Stuck,       ///< Neither took a move nor ended for a minute of game time.
+    Stuck,       ///< Neither took a move nor ended for a minute of game time, or its closing bonus never ends.
     Unfinished,  ///< Stopped after the moves that were asked for.
 };
 
@@ -49,6 +49,8 @@ struct PlayResult {
     /// How many pieces the guests still wanted.
     int ordersLeft = 0;
     double gameSeconds = 0;
+    /// Of those, how long the closing bonus ran.
+    double bonusSeconds = 0;
     /// For a stuck run, what it was waiting for.
     std::vector<std::string> waits;
 

@@ -19,9 +19,9 @@ constexpr char kStuckMark[] = R"("outcome":"stuck")";
 
 std::string jsonLine(int level, int seed, const PlayResult& result, double wallSeconds) {
     std::string line = format(R"({"level":%d,"seed":%d,"outcome":"%s","moves_used":%d,"score":%d,"stars":%d,)"
-                              R"("game_seconds":%.2f,"wall_seconds":%.4f)",
+                              R"("game_seconds":%.2f,"bonus_seconds":%.2f,"wall_seconds":%.4f)",
                               level, seed, nameOf(result.outcome), result.movesUsed, result.score, result.stars,
-                              result.gameSeconds, wallSeconds);
+                              result.gameSeconds, result.bonusSeconds, wallSeconds);
     for (std::size_t i = 0; i < result.waits.size(); ++i) {
         line += (i == 0 ? R"(,"waits_for":[")" : R"(,")") + result.waits[i] + '"';
     }
