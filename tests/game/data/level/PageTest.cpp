@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "game/board/CandyMatchingUtil.h"
 #include "game/config/GamePageCfg.h"
@@ -49,6 +51,12 @@ TEST_F(Page, AColourIsDrawnByItsWeight) {
     EXPECT_EQ(drawnCount.size(), 2u);
     EXPECT_NEAR(drawnCount[Purple], 1500, 80);
     EXPECT_EQ(drawColor({{Blue, 0}}), Red);
+
+    constexpr int kHeaviest = std::numeric_limits<int>::max();
+    drawnCount.clear();
+    for (int i = 0; i < 2000; ++i) ++drawnCount[drawColor({{Red, kHeaviest}, {Blue, kHeaviest}, {Green, kHeaviest}})];
+    EXPECT_NEAR(drawnCount[Green], 667, 80);
+    EXPECT_NEAR(drawnCount[Red], 667, 80);
 }
 
 TEST_F(Page, AnOpenBoardStartsWithAMoveAndWithoutAMatch) {
