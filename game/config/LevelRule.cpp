@@ -121,6 +121,72 @@ struct PageSize {
     bool holds(int row, int col) const { return row >= 0 && row < rows && col >= 0 && col < cols; }
 };
 
+template <class Kind>
+std::optional<std::string> outside(const ElementCfg& element, int (Kind::*value)() const, int low, int high) {
+    const auto* kind = dynamic_cast<const Kind*>(&element);
+    if (!kind || ((kind->*value)() >= low && (kind->*value)() <= high)) return std::nullopt;
+    return format("its level or count must be %d to %d", low, high);
+}
+
+/// What the board can show of each kind: its levels and counts, locks, wrappers and colours.
+std::optional<std::string> valueFault(const ElementCfg& element) {
+    constexpr int kMostLevel = 5;
+    constexpr int kMostSmallLevel = 3;
+    constexpr int kMostCount = 99;
+    /// A board of level 9 never breaks.
+    constexpr int kMostBoardLevel = 9;
+    /// What the pictures of a picnic mat can cover.
+    constexpr int kMostPicnicSide = 9;
+    constexpr int kMostWrapping = 2;
+    const std::optional<std::string> faults[] = {
+        outside(element, &ChocolateCfg::getChocolateLevel, 1, kMostLevel),
+        outside(element, &IceCfg::getIceLevel, 1, kMostLevel),
+        outside(element, &SryupCfg::getSryupLevel, 1, kMostLevel),
+        outside(element, &NutCfg::getNutLevel, 1, kMostLevel),
+        outside(element, &GiftBoxCfg::getBoxLevel, 1, kMostLevel),
+        outside(element, &TieCfg::getTieLevel, 1, kMostLevel),
+        outside(element, &StatueCfg::getStatueLevel, 1, kMostLevel),
+        outside(element, &MaltoseBoxCfg::getBoxLevel, 1, kMostLevel),
+        outside(element, &DynamiteCfg::getDynamiteLevel, 1, kMostSmallLevel),
+        outside(element, &CloudCfg::getCloudLevel, 1, kMostSmallLevel),
+        outside(element, &MatchaBottleCfg::getMatchaBottleLevel, 1, kMostSmallLevel),
+        outside(element, &BottleCfg::getBottleLevel, 1, kMostBottleLevel),
+        outside(element, &HatCfg::getHatLevel, 1, kMostSmallLevel),
+        outside(element, &ShrubCfg::getShrubLevel, 1, kMostSmallLevel),
+        outside(element, &ShrubCfg::getShrubGroup, 1, kMostSmallLevel),
+        outside(element, &CompassCfg::getCompassLevel, 1, kMostCompassLevel),
+        outside(element, &GlobeCfg::getGlobeLevel, 1, kMostCompassLevel),
+        outside(element, &MaltoseCfg::getMaltoseLevel, 1, kMostCompassLevel),
+        outside(element, &BlastCandyCfg::getTargetNum, 1, kMostCount),
+        outside(element, &PlaneCfg::getTotalLevel, 1, kMostCount),
+        outside(element, &PicnicCfg::getTargetNum, 1, kMostCount),
+        outside(element, &BoardCfg::getBoardLevel, 1, kMostBoardLevel),
+        outside(element, &PicnicCfg::getPicnicWidth, 1, kMostPicnicSide),
+        outside(element, &PicnicCfg::getPicnicHeight, 1, kMostPicnicSide),
+    };
+    for (const auto& fault : faults) {
+        if (fault) return fault;
+    }
+    if (element.getLockLevel() < 0 || element.getLockLevel() > kMostWrapping || element.getWrapperLevel() < 0 ||
+        element.getWrapperLevel() > kMostWrapping) {
+        return "a lock or wrapper has level 1 or 2";
+    }
+    const auto isColor = [](ElementColor color) {
+        return color >= ElementColor::None && color <= ElementColor::Purple;
+    };
+    if (!isColor(element.getElementColor()))
+        return format("its colour must be 1 to %d, or 0 for the page's", kMostColor);
+    if (const auto* lamps = dynamic_cast<const LampsCfg*>(&element)) {
+        if (lamps->getBulbCount() != 3 && lamps->getBulbCount() != 5) return "must have 3 or 5 bulbs";
+        const auto isBulb = [](ElementColor color) {
+            return color >= ElementColor::Red && color <= ElementColor::Purple;
+        };
+        if (!std::ranges::all_of(lamps->getBulbColors(), isBulb))
+            return format("its bulbs must be of colours 1 to %d", kMostColor);
+    }
+    return std::nullopt;
+}
+
 class Walker {
 public:
     std::vector<LevelFault> faults;
@@ -298,8 +364,10 @@ private:
         // Without a size, cells are measured against the largest page.
         const PageSize size{rows.value_or(LevelRule::kMostPageRows), cols.value_or(LevelRule::kMostPageCols)};
 
-        if (VLDictionary* colors = record(in, path, Cfg::kCfgKeyGamePageInitCandyColors, false)) {
-            colorWeights(colors, joined(path, Cfg::kCfgKeyGamePageInitCandyColors));
+        if (VLDictionary* colors = record(in, path, Cfg::kCfgKeyGamePageInitCandyColors, true)) {
+            const std::string at = joined(path, Cfg::kCfgKeyGamePageInitCandyColors);
+            if (colors->count() == 0) add(at, "must name the page's colours");
+            colorWeights(colors, at);
         }
         if (VLDictionary* rule = record(in, path, Cfg::kCfgKeyGamePageSpecialRepair, false)) {
             refillRule(rule, joined(path, Cfg::kCfgKeyGamePageSpecialRepair));
@@ -307,7 +375,7 @@ private:
         if (VLDictionary* tiles = record(in, path, Cfg::kCfgKeyGamePageTilesLayer, true)) {
             tileLayer(tiles, joined(path, Cfg::kCfgKeyGamePageTilesLayer), size);
         }
-        if (VLDictionary* layers = record(in, path, Cfg::kCfgKeyGamePageElementsLayers, false)) {
+        if (VLDictionary* layers = record(in, path, Cfg::kCfgKeyGamePageElementsLayers, true)) {
             elementLayers(layers, joined(path, Cfg::kCfgKeyGamePageElementsLayers), size);
         }
         const std::string at = joined(path, Cfg::kCfgKeyGamePageCheckpoints);
@@ -380,7 +448,7 @@ private:
         if (VLArray* colors =
                 list(in, path, Cfg::kCfgKeySpecialRepairRepairColors, 0, LevelRule::kMostWindowCells, false)) {
             const std::string at = joined(path, Cfg::kCfgKeySpecialRepairRepairColors);
-            for (std::size_t index = 0; const auto& color : *colors) numberOf(color, item(at, index++), 0, kMostColor);
+            for (std::size_t index = 0; const auto& color : *colors) numberOf(color, item(at, index++), 1, kMostColor);
         }
         number(in, path, Cfg::kCfgKeySpecialRepairBottleLevel, 1, kMostBottleLevel, 1);
         number(in, path, Cfg::kCfgKeySpecialRepairBottleColor, 0, kMostColor, 0);
@@ -509,6 +577,9 @@ private:
             return add(at, format("\"%s\" is not written as the game writes it, \"%s\"", shownCode.c_str(),
                                   shortened(written).c_str()));
         }
+        if (const auto fault = valueFault(*element)) {
+            return add(at, format("\"%s\": %s", shownCode.c_str(), fault->c_str()));
+        }
         element->setRow(cell.row);
         element->setCol(cell.col);
         if (const ElementsLayerType home = LevelRule::layerOf(*element); home != layer) {
@@ -537,6 +608,9 @@ private:
                  [&](const std::string& field, Cell cell, const std::string& code) {
                      elementCode(field, cell, code, ElementsLayerType{*type}, size);
                  });
+        }
+        if (!types.contains(static_cast<int>(ElementsLayerType::Candy))) {
+            add(path, format("must have a layer %d, of the pieces", static_cast<int>(ElementsLayerType::Candy)));
         }
     }
 
