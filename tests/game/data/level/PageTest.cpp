@@ -123,6 +123,11 @@ TEST_F(Page, BalloonsLaceTheirCellsAndSyrupColoursItsCandy) {
     EXPECT_EQ(cellsOf(candies()->getElement<HABalloonData>(0, 0)->getAllLineElements()), (Cells{{0, 1}}));
     EXPECT_TRUE(at(0, 1)->isLaced());
     EXPECT_NE(candies()->getElement<SryupData>(0, 3)->getElementInside()->getElementColor(), Unset);
+
+    // Laced to themselves or to each other, balloons would hold each other for ever.
+    start("0000|0001|0002|34 0000|0001|34 R");
+    EXPECT_EQ(cellsOf(candies()->getElement<HABalloonData>(0, 0)->getAllLineElements()), (Cells{{0, 2}}));
+    EXPECT_TRUE(candies()->getElement<HABalloonData>(0, 1)->getAllLineElements().empty());
 }
 
 TEST_F(Page, BoardsAndTiesBlockSteps) {
