@@ -53,6 +53,7 @@ public:
     static std::optional<std::string> missingTable(VLDictionary* archive);
 
     int getTotalLevelNum() const { return kGameTotalLevelNum; }
+    /// Null also for a level that breaks the level rule, which is reported once by name.
     LevelCfg* getLevelCfg(int id);
     RoomCfg* getRoomCfg(int id);
 

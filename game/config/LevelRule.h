@@ -53,7 +53,7 @@ public:
     static constexpr int kMostChance = 100;
     /// The longest code: a list of cells for each cell of a window, and more.
     static constexpr std::size_t kMostCodeLength = 512;
-    /// A fault names the first so many of a record's faults, which is plenty to mend it by.
+    /// The most faults that are named for one record: plenty to mend it by.
     static constexpr std::size_t kMostFaults = 20;
 
     /// What is wrong with a record, which may be of any kind: nothing for a level that may be played.
