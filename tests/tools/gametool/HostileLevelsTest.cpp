@@ -418,7 +418,10 @@ TEST_F(HostileLevels, RandomChangesAreRefusedByNameOrPlay) {
                         break;
                     }
                     case 1:
-                        if (whole) value = make<VLNumber>(*whole + static_cast<int>(dice() % 5) - 2);
+                        // A near number, unless an earlier change made it a huge one.
+                        if (whole && std::abs(*whole) < std::numeric_limits<int>::max()) {
+                            value = make<VLNumber>(*whole + static_cast<int>(dice() % 5) - 2);
+                        }
                         break;
                     case 2:
                         if (isCodeRow(root, place)) {
