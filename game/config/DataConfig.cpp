@@ -9,6 +9,7 @@
 #include "game/config/DailyBonusCfg.h"
 #include "game/config/GuideCfg.h"
 #include "game/config/LevelCfg.h"
+#include "game/config/LevelRule.h"
 #include "game/config/PlayOnCfg.h"
 #include "game/config/PropCfg.h"
 #include "game/config/RoomCfg.h"
@@ -65,10 +66,31 @@ VLDictionary* readPackage(const std::string& path, const char* kind) {
     return package;
 }
 
-template <class Cfg>
-void cachePackage(CfgMap<int, Cfg>& cache, const std::string& path, const char* kind) {
+/// A level that breaks the level rule is refused by name, with one log line, and never opened.
+LevelCfg* cacheLevel(CfgMap<int, LevelCfg>& cache, int id, VLDictionary* record, const std::string& source) {
+    if (!record || cache.contains(id)) return findCfg(cache, id);
+    if (const auto faults = LevelRule::faultsOf(record); !faults.empty()) {
+        reportMissingAsset("level", format("%d of %s, which breaks the level rule: %s", id, source.c_str(),
+                                           LevelRule::describe(faults).c_str()));
+        return nullptr;
+    }
+    return cacheRecord(cache, id, record);
+}
+
+void cacheLevels(CfgMap<int, LevelCfg>& cache, const std::string& path) {
     const PoolScope pool;
-    for (const auto& [id, record] : CfgValue(readPackage(path, kind)).entries()) {
+    for (const auto& [id, record] : CfgValue(readPackage(path, "level package")).entries()) {
+        if (record.dictionary()) {
+            cacheLevel(cache, keyNumber(id), record.dictionary(), path);
+        } else {
+            reportMissingAsset("level", format("%s of %s, which is not a record", id.c_str(), path.c_str()));
+        }
+    }
+}
+
+void cacheRooms(CfgMap<int, RoomCfg>& cache, const std::string& path) {
+    const PoolScope pool;
+    for (const auto& [id, record] : CfgValue(readPackage(path, "room package")).entries()) {
         cacheRecord(cache, keyNumber(id), record.dictionary());
     }
 }
@@ -148,12 +170,11 @@ LevelCfg* DataConfig::getLevelCfg(int id) {
 }
 
 LevelCfg* DataConfig::parseLevelFromSingleFile(int id) {
-    return cacheRecord(levels, id, parseLevelDicFromSingleFile(id));
+    return cacheLevel(levels, id, parseLevelDicFromSingleFile(id), configfiles::levelSource(id));
 }
 
 LevelCfg* DataConfig::parseLevelFromPackageFile(int id) {
-    cachePackage(levels, configfiles::kLevelFolder + configfiles::levelPackage(packageOf(id, kGameLevelNumPerBinFile)),
-                 "level package");
+    cacheLevels(levels, configfiles::kLevelFolder + configfiles::levelPackage(packageOf(id, kGameLevelNumPerBinFile)));
     return findCfg(levels, id);
 }
 
@@ -164,15 +185,14 @@ LevelCfg* DataConfig::getLevelCfgForPlanB(int id) {
 }
 
 LevelCfg* DataConfig::parseLevelFromSingleFileForPlanB(int id) {
-    return cacheRecord(levelsB, id, parseLevelDicFromSingleFileForPlanB(id));
+    return cacheLevel(levelsB, id, parseLevelDicFromSingleFileForPlanB(id), configfiles::levelSourceB(id));
 }
 
 LevelCfg* DataConfig::parseLevelFromPackageFileForPlanB(int id) {
-    const CfgValue package =
-        readPackage(std::string(configfiles::kLevelFolder) + configfiles::kLevelPackageB, "level package");
-    for (const auto& [key, entry] : package.entries()) {
+    const std::string path = std::string(configfiles::kLevelFolder) + configfiles::kLevelPackageB;
+    for (const auto& [key, entry] : CfgValue(readPackage(path, "level package")).entries()) {
         VLDictionary* record = entry.dictionary();
-        if (record && !record->empty()) cacheRecord(levelsB, keyNumber(key), record);
+        if (record && !record->empty()) cacheLevel(levelsB, keyNumber(key), record, path);
     }
     return findCfg(levelsB, id);
 }
@@ -185,8 +205,7 @@ RoomCfg* DataConfig::getRoomCfg(int id) {
 RoomCfg* DataConfig::parseRoomFromSingleFile(int id) { return cacheRecord(rooms, id, parseRoomDicFromSingleFile(id)); }
 
 RoomCfg* DataConfig::parseRoomFromPackageFile(int id) {
-    cachePackage(rooms, configfiles::kRoomFolder + configfiles::roomPackage(packageOf(id, kGameRoomNumPerBinFile)),
-                 "room package");
+    cacheRooms(rooms, configfiles::kRoomFolder + configfiles::roomPackage(packageOf(id, kGameRoomNumPerBinFile)));
     return findCfg(rooms, id);
 }
 

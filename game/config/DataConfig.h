@@ -38,8 +38,11 @@ public:
     /// Loads the tutorials, the story scenes and the configuration archive.
     void decrypt();
     /// The packer: loads the sources in ConfigDev/ and writes the archive and the packages into the writable folder.
-    /// False when a file could not be written.
+    /// False when a file could not be written. A level source that breaks the level rule is left out of its package,
+    /// and named in `getRefusedLevels`.
     bool encrypt();
+    /// What the last `encrypt` refused: one line for each fault, "file: field: reason".
+    const std::vector<std::string>& getRefusedLevels() const { return refusedLevels; }
     /// The first half of `encrypt`: turns development mode on and loads the sources. Returns the archive's record.
     VLDictionary* loadSources();
     /// In development mode levels and rooms come from their sources rather than from the packages.
@@ -50,6 +53,7 @@ public:
     static std::optional<std::string> missingTable(VLDictionary* archive);
 
     int getTotalLevelNum() const { return kGameTotalLevelNum; }
+    /// Null also for a level that breaks the level rule, which is reported once by name.
     LevelCfg* getLevelCfg(int id);
     RoomCfg* getRoomCfg(int id);
 
@@ -91,11 +95,12 @@ private:
     static VLDictionary* parseRoomDicFromSingleFile(int id);
 
     static bool packageConfig(VLDictionary* archive);
-    static bool packageLevelConfig();
+    bool packageLevelConfig();
     static bool packageRoomConfig();
 
     float deviceFPS = 0;
     bool developMode = false;
+    std::vector<std::string> refusedLevels;
     CfgMap<int, LevelCfg> levels;
     CfgMap<int, LevelCfg> levelsB;
     CfgMap<int, RoomCfg> rooms;

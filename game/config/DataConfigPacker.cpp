@@ -6,6 +6,7 @@
 #include "game/config/CfgValue.h"
 #include "game/config/ConfigFiles.h"
 #include "game/config/DataConfig.h"
+#include "game/config/LevelRule.h"
 #include "vantrel2d/value/VLJson.h"
 #include "vantrel2d/value/VLKeyedArchiver.h"
 #include "vantrel2d/value/VLPlistHelper.h"
@@ -41,7 +42,9 @@ struct Series {
     int perPackage;
     const char* folder;
     std::string (*packageName)(int number);
-    VLDictionary* (*readSource)(int id);
+    std::string (*sourceName)(int id);
+    /// Whether each record is held to the level rule, and one that breaks it refused.
+    bool isLevels = false;
 };
 
 VLDictionary* readJsonRecord(const std::string& path) {
@@ -49,16 +52,30 @@ VLDictionary* readJsonRecord(const std::string& path) {
     return root ? root->dictionaryValue() : nullptr;
 }
 
+/// The level in a source file, or null with the reasons for refusing it. A file that is not there is neither.
+VLDictionary* readLevelSource(const std::string& path, std::vector<std::string>& refusals) {
+    if (!files::exists(path)) return nullptr;
+    const VLJsonObject* root = VLJson::parseFile(path);
+    if (!root) {
+        refusals.push_back(path + ": cannot be read as JSON");
+        return nullptr;
+    }
+    const auto faults = LevelRule::faultsOf(LevelRule::valueOf(*root));
+    for (const LevelFault& fault : faults) refusals.push_back(path + ": " + fault.text());
+    return faults.empty() ? root->dictionaryValue() : nullptr;
+}
+
 bool writeArchive(const VLDictionary* record, const std::string& path) {
     return VLKeyedArchiver::archiveDictionaryToFile(record, path, kGameEncryptKey);
 }
 
-bool writePackage(const Series& series, int number, const std::string& folder) {
+bool writePackage(const Series& series, int number, const std::string& folder, std::vector<std::string>& refusals) {
     const PoolScope pool;
     CfgWriter package;
     for (int id = (number - 1) * series.perPackage + 1; id <= std::min(number * series.perPackage, series.total);
          ++id) {
-        VLDictionary* record = series.readSource(id);
+        const std::string source = series.sourceName(id);
+        VLDictionary* record = series.isLevels ? readLevelSource(source, refusals) : readJsonRecord(source);
         if (!record || record->empty()) {
             logLine(format("Warning: %s %d cfg is empty, package failed!", series.noun, id));
             continue;
@@ -69,11 +86,11 @@ bool writePackage(const Series& series, int number, const std::string& folder) {
     return package.done()->empty() || writeArchive(package.done(), folder + series.packageName(number));
 }
 
-bool writePackages(const Series& series) {
+bool writePackages(const Series& series, std::vector<std::string>& refusals) {
     const std::string folder = files::writablePath() + series.folder;
     bool written = files::createFolders(folder);
     for (int number = 1; (number - 1) * series.perPackage < series.total; ++number) {
-        written &= writePackage(series, number, folder);
+        written &= writePackage(series, number, folder, refusals);
     }
     if (written) logLine(format("archived level package: %s", folder.c_str()));
     return written;
@@ -88,11 +105,11 @@ std::string levelIDText(const std::string& fileName) {
     return rest.substr(0, rest.find(".json"));
 }
 
-VLDictionary* collectPlanBLevels(const std::string& folder) {
+VLDictionary* collectPlanBLevels(const std::string& folder, std::vector<std::string>& refusals) {
     CfgWriter package;
     for (const std::string& name : files::list(folder)) {
         const std::string path = folder + (folder.ends_with('/') ? "" : "/") + name;
-        VLDictionary* record = readJsonRecord(path);
+        VLDictionary* record = readLevelSource(path, refusals);
         if (!record || record->empty()) continue;
         const std::string idText = levelIDText(name);
         if (idText.empty()) {
@@ -106,9 +123,9 @@ VLDictionary* collectPlanBLevels(const std::string& folder) {
     return package.doneOrNullIfEmpty();
 }
 
-bool writePlanBPackage() {
+bool writePlanBPackage(std::vector<std::string>& refusals) {
     const std::string sources = files::fullPath(configfiles::kLevelSourcesB);
-    const VLDictionary* package = sources.empty() ? nullptr : collectPlanBLevels(sources);
+    const VLDictionary* package = sources.empty() ? nullptr : collectPlanBLevels(sources, refusals);
     if (!package) return true;
     const std::string path = files::writablePath() + configfiles::kPackedLevelFolder + configfiles::kLevelPackageB;
     if (!writeArchive(package, path)) return false;
@@ -154,6 +171,7 @@ VLDictionary* DataConfig::loadSources() {
 }
 
 bool DataConfig::encrypt() {
+    refusedLevels.clear();
     bool written = packageConfig(loadSources());
     written &= packageLevelConfig();
     written &= packageRoomConfig();
@@ -170,13 +188,16 @@ bool DataConfig::packageConfig(VLDictionary* archive) {
 bool DataConfig::packageLevelConfig() {
     const bool planAWritten =
         writePackages({"Level", kGameTotalLevelNum, kGameLevelNumPerBinFile, configfiles::kPackedLevelFolder,
-                       configfiles::levelPackage, parseLevelDicFromSingleFile});
-    return writePlanBPackage() && planAWritten;
+                       configfiles::levelPackage, configfiles::levelSource, true},
+                      refusedLevels);
+    return writePlanBPackage(refusedLevels) && planAWritten;
 }
 
 bool DataConfig::packageRoomConfig() {
+    std::vector<std::string> unused;
     return writePackages({"Room", kGameTotalRoomNum, kGameRoomNumPerBinFile, configfiles::kPackedRoomFolder,
-                          configfiles::roomPackage, parseRoomDicFromSingleFile});
+                          configfiles::roomPackage, configfiles::roomSource},
+                         unused);
 }
 
 }  // namespace game

@@ -15,7 +15,8 @@ struct Cell {
 /// The key under which every per-cell table files a cell. Keys sort row by row.
 class GameKey {
 public:
-    /// Keys are unique while the column is below this; it is not the width of any board.
+    /// Keys are unique while the column is below this; it is not the width of any board. The level rule holds a page's
+    /// rows and columns below it, so that no key of a level's cell overflows.
     static constexpr int kRowStride = 54;
 
     static constexpr int getKey(int row, int col) { return row * kRowStride + col; }

@@ -56,6 +56,12 @@ std::string defaultSaveFolder() {
     throw std::runtime_error("HOME is not set; name a folder with --save-dir");
 }
 
+std::string chosenSaveFolder(const std::optional<std::string>& given) {
+    if (!given) return defaultSaveFolder();
+    if (given->empty()) throw std::runtime_error("--save-dir names no folder; give a path, or leave it out");
+    return *given;
+}
+
 std::string systemLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (auto locale = variable(name); !locale.empty()) return locale;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -9,6 +10,8 @@ namespace host {
 
 /// "rozevododu" in the user's XDG data folder.
 std::string defaultSaveFolder();
+/// The folder given on the command line, or the default one if none was. An empty path is refused.
+std::string chosenSaveFolder(const std::optional<std::string>& given);
 /// The locale for messages, such as "de_DE.UTF-8".
 std::string systemLocale();
 /// Reads "720x1280". The game is laid out for portrait screens only.

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-void play(const std::string& size, const std::string& saveFolder) {
-    host::Device device{.saveFolder = saveFolder.empty() ? host::defaultSaveFolder() : saveFolder,
+void play(const std::string& size, const std::optional<std::string>& saveFolder) {
+    host::Device device{.saveFolder = host::chosenSaveFolder(saveFolder),
                         .frame = host::parseFrameSize(size),
                         .answers = {.locale = host::systemLocale(), .opensLinks = true}};
     host::requireAssets();
@@ -27,7 +28,7 @@ void play(const std::string& size, const std::string& saveFolder) {
 
 int main(int argc, char** argv) {
     std::string size = "720x1280";
-    std::string saveFolder;
+    std::optional<std::string> saveFolder;
     CLI::App app("A match-3 game with a home to decorate. The mouse is your finger; Escape goes back.", "rozevododu");
     app.add_option("--size", size, "The portrait screen that the game is laid out for")
         ->type_name("WxH")

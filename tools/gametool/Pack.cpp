@@ -82,7 +82,14 @@ Outputs runPacker(const std::string& sources, const std::string& assets, PackSum
     if (const auto missing = DataConfig::missingTable(DataConfig().loadSources()))
         throw std::runtime_error(sources + *missing + " is missing or empty, and the game cannot run without it");
     const std::string& packed = folders.scratch.path();
-    if (!DataConfig().encrypt()) throw std::runtime_error("cannot write the packages into " + packed);
+    DataConfig packer;
+    const bool written = packer.encrypt();
+    if (const auto& refused = packer.getRefusedLevels(); !refused.empty()) {
+        std::string lines;
+        for (const std::string& line : refused) lines += "\n" + line;
+        throw std::runtime_error("nothing is packed, since these levels break the level rule:" + lines);
+    }
+    if (!written) throw std::runtime_error("cannot write the packages into " + packed);
     if (log.contains("cannot find levelID")) {
         throw std::runtime_error("a file in " + sources + configfiles::kLevelSourcesB + " is not named Level_N.json");
     }

@@ -35,7 +35,8 @@ void lace(HABalloonData& balloon, const ElementsLayerData& layer, const Elements
     if (!cfg) return;
     for (const TilePos* pos : cfg->getAllLinePos()) {
         ElementData* held = layer.getElementData(pos->getRow(), pos->getCol());
-        if (!held) continue;
+        // A balloon holds what it is laced to: laced to itself or to another balloon, neither would ever go.
+        if (!held || held->is<HABalloonData>()) continue;
         held->setLacingLevel(1);
         balloon.getAllLineElements().emplace_back(held);
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/TemporaryFolder.h"
 #include "game/config/ConfigFiles.h"
@@ -21,6 +22,7 @@
 #include "tests/vantrel2d/service/ServiceTest.h"
 #include "tools/gametool/Pack.h"
 #include "tools/gametool/drawing/LevelDrawing.h"
+#include "vantrel2d/value/VLKeyedArchiver.h"
 
 namespace game {
 namespace {
@@ -42,13 +44,13 @@ constexpr Table kRequiredTables[] = {
     {configfiles::kMonthlyBonusSource, "[]", R"([{"a": 1}])"},
 };
 
-/// Sources and baked assets in temporary folders. The level with id n has n moves, or 1000 + n in plan B.
+/// Sources and baked assets in temporary folders. The level with id n has n moves, or 40 + n in plan B.
 class Store : public ConfigTest {
 protected:
     Store() {
         for (const Table& table : kRequiredTables) source(table.source, table.filled);
-        for (const int id : {1, 50, 51, 53}) source(configfiles::levelSource(id), format(R"({"ID": 9, "a": %d})", id));
-        source(configfiles::levelSourceB(50), R"({"a": 1050})");
+        for (const int id : {1, 50, 51, 53}) source(configfiles::levelSource(id), levelWithMoves(id, true));
+        source(configfiles::levelSourceB(50), levelWithMoves(90));
         source(configfiles::roomSource(11), R"({"sid": 4})");
         source(configfiles::kBoostersSource, plist(entry("x", booster(1, 10)) + entry("y", booster(2, 20))));
         source(configfiles::kBoostersBSource, plist(entry("x", booster(1, 11))));
@@ -64,6 +66,12 @@ protected:
     static std::string plist(const std::string& members) { return "<plist><dict>" + members + "</dict></plist>"; }
     static std::string booster(int id, int price) {
         return format("<key>id</key><integer>%d</integer><key>price</key><integer>%d</integer>", id, price);
+    }
+    /// The smallest level; the id that a file may hold is not the level's.
+    static std::string levelWithMoves(int moves, bool withID = false) {
+        const std::string text =
+            gametool::levelJson({.pages = {{.board = "? ?"}}, .guests = {{TargetCollectType::Jelly}}, .moves = moves});
+        return withID ? R"({"ID": 9, )" + text.substr(1) : text;
     }
     static void setPlan(ABTestLevel plan) { DataManager::currentUser()->getABTestData()->resetABTestLevel(plan); }
 
@@ -136,7 +144,7 @@ TEST_F(Store, PlanBFallsBackToPlanA) {
                           config.getPropCfg(BoostID::SuperCake)->getPrice(), config.getAllPropCfgs().size());
     };
     setPlan(ABTestLevel::PlanB);
-    EXPECT_EQ(view(), std::tuple(1050, 51, 11, 20, 1u));
+    EXPECT_EQ(view(), std::tuple(90, 51, 11, 20, 1u));
     EXPECT_TRUE(config.getGuideCfg(GuideID::Hammer));
     setPlan(ABTestLevel::Legacy);
     EXPECT_EQ(view(), std::tuple(50, 51, 10, 20, 2u));
@@ -165,7 +173,7 @@ TEST_F(Store, DevelopmentModeReadsTheSources) {
     EXPECT_EQ(movesOf(50), 50);
     EXPECT_TRUE(config.getRoomCfg(11));
     setPlan(ABTestLevel::PlanB);
-    EXPECT_EQ(movesOf(50), 1050);
+    EXPECT_EQ(movesOf(50), 90);
 }
 
 TEST_F(Store, AFailedWriteIsNotCalledArchived) {
@@ -207,6 +215,49 @@ TEST_F(Store, PackingRemovesStalePackagesAndRefusesGarbledSources) {
 
     source(configfiles::levelSource(2), R"({"a": )");
     EXPECT_THROW(gametool::packConfiguration(sources, assets.path()), std::runtime_error);
+}
+
+TEST_F(Store, PackingRefusesAFileThatIsNoLevelOrBreaksTheRuleAndNamesFileAndField) {
+    const std::pair<std::string, const char*> refused[] = {
+        {"{}", "Level_2.json: a: must be there"},
+        {"[]", "Level_2.json: is not a level: it holds a list"},
+        {"42", "Level_2.json: is not a level: it holds 42"},
+        {levelWithMoves(100), "Level_2.json: a: must be a whole number from 1 to 99, not 100"},
+    };
+    for (const auto& [text, reason] : refused) {
+        for (const std::string& file : {configfiles::levelSource(2), configfiles::levelSourceB(2)}) {
+            source(file, text);
+            try {
+                gametool::packConfiguration(sources, assets.path());
+                ADD_FAILURE() << file << " holding " << text << " was packed";
+            } catch (const std::runtime_error& refusal) {
+                EXPECT_THAT(refusal.what(), testing::HasSubstr(reason)) << file;
+            }
+            files::remove(sources + file);
+        }
+    }
+    EXPECT_FALSE(files::exists(assets.path() + "Config/Config.bin"));
+    EXPECT_EQ(gametool::packConfiguration(sources, assets.path()).levels, 4);
+}
+
+TEST_F(Store, TheGameRefusesAPackedLevelThatBreaksTheRuleByNameAndOpensTheOthers) {
+    packAndLoad();
+    const std::string broken = replaceAll(levelWithMoves(1000), "\"j\":1,", "\"j\":2147483647,");
+    const std::string package = format(R"({"1": %s, "2": %s, "3": []})", broken.c_str(), levelWithMoves(2).c_str());
+    ASSERT_TRUE(
+        VLKeyedArchiver::archiveStringToFile(package, assets.path() + "Config/Levels/LevelPack1.bin", kGameEncryptKey));
+    DataConfig fresh;
+    fresh.decrypt();
+    const LogCapture log;
+    EXPECT_FALSE(fresh.getLevelCfg(1) || fresh.getLevelCfg(3));
+    ASSERT_TRUE(fresh.getLevelCfg(2));
+    EXPECT_EQ(fresh.getLevelCfg(2)->getMoves(), 2);
+    EXPECT_TRUE(
+        log.contains("level 1 of Config/Levels/LevelPack1.bin, which breaks the level rule: a: must be a "
+                     "whole number from 1 to 99, not 1000; l.1.j: must be a whole number from 1 to 54, not "
+                     "2147483647"))
+        << log.lines().front();
+    EXPECT_TRUE(log.contains("level 3 of Config/Levels/LevelPack1.bin, which is not a record"));
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ TEST(DesktopHost, RefusesASaveFolderInUseOrOutOfReachAndAWideFrame) {
     const host::SaveFolderLock first(saves.path());
     EXPECT_THROW(host::SaveFolderLock{saves.path()}, std::runtime_error);
     EXPECT_THROW(host::SaveFolderLock{"/dev/null/saves"}, std::runtime_error);
+    EXPECT_THROW(host::chosenSaveFolder(""), std::runtime_error);
+    EXPECT_EQ(host::chosenSaveFolder(saves.path()), saves.path());
+    EXPECT_EQ(host::chosenSaveFolder(std::nullopt), host::defaultSaveFolder());
     for (const char* size : {"1280x720", "720", "720x1280x", "0x100", "720x99999999999"}) {
         EXPECT_THROW(host::parseFrameSize(size), std::runtime_error) << size;
     }

@@ -44,7 +44,7 @@ TEST(LevelChecks, TheGamesOwnLevelsPass) {
 TEST_F(LevelCheck, NamesWhatIsWrongWithABoard) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"t:3+? t:3+?", "has no entry tile"},
-        {"? ? / t:i53+? ?", "directions must be 1 to 4"},
+        {"? ? / t:i53+? ?", "l.1.h.d[1] column 0: \"i53\" is no tile code"},
         {"? t:er01ec013+? / ? t:xr00xc013+?", "have a ring"},
         // Pieces slide from under the portal's far end back into it.
         {"t:er02ec013+? # ? / ? ? ? / ? t:xr00xc003+? ?", "have a ring"},
@@ -72,22 +72,23 @@ TEST_F(LevelCheck, NamesWhatIsWrongWithABoard) {
         {"38 ? ? r", "three free candies"},
         {"?+L02l03c2t408 ? ?", "two of equal length"},
         {"l140 ?", "cannot be locked or wrapped"},
-        {"l1301|l209 . / . .", "cannot hold a code with an \"l\""},
+        {"l1301|l209 . / . .", "\"l1301|l209\" is not written as the game writes it, \"l1301|l109\""},
         {"?+010104 ?", "must lie under ice"},
     };
     EXPECT_EQ(problemsOf(levelWith("? ? / ? ?")), "");
     for (const auto& [board, reason] : mistakes) expectProblem(problemsOf(levelWith(board)), reason);
     expectProblem(problemsOf(levelWith("17 ?", "RYBG")), "needs all five colours");
-    expectProblem(problemsOf(levelWith("? ?", "RY")), "three to five colours");
+    expectProblem(problemsOf(levelWith("? ?", "RY")), "l.1.f: must be a whole number from 3 to 6, not 2");
 }
 
 TEST_F(LevelCheck, NamesWhatIsWrongWithOrdersAndPages) {
     using Change = void (*)(LevelDrawing&);
     const std::pair<Change, const char*> mistakes[] = {
-        {[](LevelDrawing& level) { level.guestsAtOnce = 3; }, "1 or 2 guests at once"},
+        {[](LevelDrawing& level) { level.guestsAtOnce = 3; }, "c: must be a whole number from 1 to 2, not 3"},
         {[](LevelDrawing& level) { level.guests[0].role = RoleType::LionFamily; }, "a family must come first"},
         {[](LevelDrawing& level) { level.guests[0].finish = TargetFinishType::NoneLeft; }, "finish type 1"},
-        {[](LevelDrawing& level) { level.guests[0].fromCheckpoint = 1; }, "a checkpoint that never comes"},
+        {[](LevelDrawing& level) { level.guests[0].fromCheckpoint = 1; },
+         "k[0].d.b: must be a whole number from 0 to 0, not 1"},
         {[](LevelDrawing& level) {
              level.guests = {{RedCandy}, {BlueCandy}, {GreenCandy}, {Butter, 10}};
          },
@@ -104,7 +105,11 @@ TEST_F(LevelCheck, NamesWhatIsWrongWithOrdersAndPages) {
              level.guests = {{Maltose, 15}};
          },
          "asks for 15 of target 22, but gives 16"},
-        {[](LevelDrawing& level) { level.stars = {}; }, "star scores"},
+        {[](LevelDrawing& level) { level.stars = {}; }, "g.h: must be a whole number from 1 to 9999999, not 0"},
+        {[](LevelDrawing& level) {
+             level.stars = {100, 100, 200};
+         },
+         "g: the star scores must rise"},
         {[](LevelDrawing& level) { level.moves = 46; }, "12 to 45 moves"},
         {[](LevelDrawing& level) { level.id = 1560; }, "must have difficulty 3"},
         {[](LevelDrawing& level) { level.id = taughtAt(Topic::Matcha) - 2; }, "has matcha, which level"},
@@ -128,10 +133,11 @@ TEST_F(LevelCheck, NamesWhatIsWrongWithOrdersAndPages) {
         change(level);
         expectProblem(problemsOf(level), reason);
     }
-    expectProblem(problemsOf(sound, "\"m\":2", "\"m\":10"), "at most 9 x 9");
-    expectProblem(problemsOf(sound, "\"m\":2,", ""), "the key \"m\" must be there");
+    expectProblem(problemsOf(sound, "\"m\":2", "\"m\":10"), "l.1.m: must be a whole number from 1 to 9, not 10");
+    expectProblem(problemsOf(sound, "\"m\":2,", ""), "l.1.m: must be there");
     expectProblem(problemsOf(sound, "\"a\":1,\"b\":0", "\"a\":1,\"b\":1"), "the chain of pages never ends");
-    expectProblem(problemsOf(sound, "\"a\":1,\"b\":0", "\"a\":1,\"b\":7"), "leads to a missing page");
+    expectProblem(problemsOf(sound, "\"a\":1,\"b\":0", "\"a\":1,\"b\":7"),
+                  "l.1.b: names page 7, which the level lacks");
 }
 
 }  // namespace

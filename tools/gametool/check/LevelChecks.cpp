@@ -9,6 +9,7 @@
 #include "game/config/ConfigConstants.h"
 #include "game/config/ConfigFiles.h"
 #include "game/config/LevelCfg.h"
+#include "game/config/LevelRule.h"
 #include "tools/gametool/levels/LevelFile.h"
 #include "tools/gametool/levels/PageView.h"
 #include "tools/gametool/levels/Syllabus.h"
@@ -23,9 +24,6 @@ namespace {
 void checkLimits(const LevelCfg& level, const Findings& findings) {
     findings.require(level.getMoves() >= kFewestMoves && level.getMoves() <= kMostMoves,
                      format("must have %d to %d moves", kFewestMoves, kMostMoves));
-    findings.require(0 < level.getOneStarScore() && level.getOneStarScore() < level.getTwoStarScore() &&
-                         level.getTwoStarScore() < level.getThreeStarScore(),
-                     "the star scores must rise from above 0");
     const LevelDifficulty difficulty = difficultyOf(level.getLevelID());
     findings.require(level.getLevelDifficulty() == difficulty,
                      format("must have difficulty %d", static_cast<int>(difficulty)));
@@ -35,18 +33,6 @@ void checkSyllabus(const LevelCfg& level, const Findings& findings) {
     for (const Topic topic : topicsOf(level)) {
         findings.require(taughtAt(topic) <= level.getLevelID(),
                          format("has %s, which level %d teaches", nameOf(topic), taughtAt(topic)));
-    }
-}
-
-/// The reader makes the best of a size that is missing or too large, so these are read from the record.
-void checkSizes(const CfgValue& page, const Findings& findings) {
-    using Cfg = GamePageCfg;
-    for (const char* key : {Cfg::kCfgKeyGamePageRowSum, Cfg::kCfgKeyGamePageColSum, Cfg::kCfgKeyGamePageGameAreaCol,
-                            Cfg::kCfgKeyGamePageGameAreaRow}) {
-        findings.require(page[key].number() > 0, format("the key \"%s\" must be there, and above 0", key));
-    }
-    for (const char* key : {Cfg::kCfgKeyGamePageGameAreaCol, Cfg::kCfgKeyGamePageGameAreaRow}) {
-        findings.require(page[key].number() <= Cfg::kMaxGameArea, "the window must be at most 9 x 9");
     }
 }
 
@@ -132,11 +118,13 @@ const RegisteredCheck registered("levels", checkLevels);
 
 }  // namespace
 
-void checkLevel(int number, VLDictionary* record, const Findings& findings) {
-    const LevelCfg level(number, record);
-    for (const auto& [name, page] : CfgValue(record)[LevelCfg::kCfgKeyLevelGamePages].entries()) {
-        checkSizes(page, findings.in("page " + name));
-    }
+void checkLevel(int number, Ref* record, const Findings& findings) {
+    // The other rules read the level as the game does, which is safe only for a level within the level rule.
+    const auto faults = LevelRule::faultsOf(record);
+    for (const LevelFault& fault : faults) findings.add(fault.text());
+    if (!faults.empty()) return;
+
+    const LevelCfg level(number, static_cast<VLDictionary*>(record));
     checkLimits(level, findings);
     checkOrders(level, findings);
     checkPages(level, findings);
@@ -148,11 +136,14 @@ void checkLevels(const Findings& findings) {
     const auto checkFile = [&](int number, const std::string& file) {
         const PoolScope pool;
         const Findings here = findings.in(file);
-        VLDictionary* record = readLevelFile(file);
-        if (!here.require(record, "is missing, or holds no record")) return;
+        const VLJsonObject* root = files::exists(file) ? VLJson::parseFile(file) : nullptr;
+        if (!here.require(root, "is missing, or cannot be read as JSON")) return;
+        Ref* record = LevelRule::valueOf(*root);
         checkLevel(number, record, here);
+        if (!dynamic_cast<VLDictionary*>(record)) return;
 
-        const VLString* boards = VLJson::writeJson(CfgValue(record)[LevelCfg::kCfgKeyLevelGamePages].dictionary());
+        const VLString* boards = VLJson::writeJson(
+            CfgValue(static_cast<VLDictionary*>(record))[LevelCfg::kCfgKeyLevelGamePages].dictionary());
         const auto [twin, isNew] = fileByBoards.emplace(boards ? boards->getCString() : file, file);
         here.require(isNew, "has the same boards as " + twin->second);
     };

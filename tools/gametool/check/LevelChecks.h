@@ -15,8 +15,8 @@ class PageView;
 /// Every level's source file, and those of plan B.
 void checkLevels(const Findings& findings);
 
-/// The rules without which a level hangs or cannot be won, and the syllabus.
-void checkLevel(int number, vantrel2d::VLDictionary* record, const Findings& findings);
+/// The level rule, and for a level within it the rules without which it hangs or cannot be won, and the syllabus.
+void checkLevel(int number, engine::Ref* record, const Findings& findings);
 
 // The parts of `checkLevel` that have files of their own.
 void checkOrders(const game::LevelCfg& level, const Findings& findings);

@@ -16,11 +16,8 @@ using namespace game;
 
 namespace {
 
-constexpr int kUnbreakableBoard = 9;
 constexpr int kFullShrub = 3;
 constexpr int kPuzzlePieces = 3;
-/// What the pictures of these can show.
-constexpr int kLargestPicnic = 9;
 
 bool isAnyOf(const ElementCfg* element, std::initializer_list<ElementType> kinds) {
     return element && std::ranges::count(kinds, element->getElementType()) > 0;
@@ -41,7 +38,6 @@ public:
 
     void run() const {
         checkPlacement();
-        checkLevels();
         checkColors();
         each<ElementCfg>(&ElementChecker::checkWraps);
         each<IceStickCfg>(&ElementChecker::checkIceStick);
@@ -49,8 +45,6 @@ public:
         each<GiftBoxCfg>(&ElementChecker::checkGiftBox);
         each<TieCfg>(&ElementChecker::checkTie);
         each<WoolCfg>(&ElementChecker::checkWool);
-        each<PicnicCfg>(&ElementChecker::checkPicnic);
-        each<BoardCfg>(&ElementChecker::checkBoard);
         each<LampsCfg>(&ElementChecker::checkLamps);
         each<ShrubCfg>(&ElementChecker::checkShrub);
         each<HABalloonCfg>(&ElementChecker::checkLaces);
@@ -70,14 +64,6 @@ private:
                                 reason.c_str()));
         }
         return holds;
-    }
-
-    template <class Kind>
-    void requireRange(int (Kind::*value)() const, int most) const {
-        for (const Kind* element : page.all<Kind>()) {
-            const int level = (element->*value)();
-            require(*element, level >= 1 && level <= most, format("its level or count must be 1 to %d", most));
-        }
     }
 
     bool isChain(const std::vector<Cell>& cells, Cell from) const {
@@ -101,30 +87,6 @@ private:
         }
     }
 
-    void checkLevels() const {
-        requireRange(&ChocolateCfg::getChocolateLevel, 5);
-        requireRange(&IceCfg::getIceLevel, 5);
-        requireRange(&SryupCfg::getSryupLevel, 5);
-        requireRange(&NutCfg::getNutLevel, 5);
-        requireRange(&GiftBoxCfg::getBoxLevel, 5);
-        requireRange(&TieCfg::getTieLevel, 5);
-        requireRange(&StatueCfg::getStatueLevel, 5);
-        requireRange(&MaltoseBoxCfg::getBoxLevel, 5);
-        requireRange(&DynamiteCfg::getDynamiteLevel, 3);
-        requireRange(&CloudCfg::getCloudLevel, 3);
-        requireRange(&MatchaBottleCfg::getMatchaBottleLevel, 3);
-        requireRange(&BottleCfg::getBottleLevel, 3);
-        requireRange(&HatCfg::getHatLevel, 3);
-        requireRange(&ShrubCfg::getShrubLevel, kFullShrub);
-        requireRange(&ShrubCfg::getShrubGroup, 3);
-        requireRange(&CompassCfg::getCompassLevel, 2);
-        requireRange(&GlobeCfg::getGlobeLevel, 2);
-        requireRange(&MaltoseCfg::getMaltoseLevel, 2);
-        requireRange(&BlastCandyCfg::getTargetNum, 99);
-        requireRange(&PlaneCfg::getTotalLevel, 99);
-        requireRange(&PicnicCfg::getTargetNum, 99);
-    }
-
     void checkColors() const {
         using enum ElementType;
         for (const ElementCfg* element : page.elements) {
@@ -140,8 +102,6 @@ private:
     }
 
     void checkWraps(const ElementCfg& element) const {
-        require(element, element.getLockLevel() <= 2 && element.getWrapperLevel() <= 2,
-                "a lock or wrapper has level 1 or 2");
         if (isAnyOf(&element, {ElementType::Toaster, ElementType::MatchaBottle})) {
             require(element, element.getLockLevel() + element.getWrapperLevel() == 0, "cannot be locked or wrapped");
         }
@@ -192,19 +152,8 @@ private:
         }
     }
 
-    void checkPicnic(const PicnicCfg& mat) const {
-        const auto fits = [](int side) { return side >= 1 && side <= kLargestPicnic; };
-        require(mat, fits(mat.getPicnicWidth()) && fits(mat.getPicnicHeight()), "must cover 1 to 9 rows and columns");
-    }
-
-    void checkBoard(const BoardCfg& board) const {
-        const int level = board.getBoardLevel();
-        require(board, level >= 1 && level <= kUnbreakableBoard, "its level must be 1 to 9, where 9 never breaks");
-    }
-
     void checkLamps(const LampsCfg& lamps) const {
         const auto isOnThePage = [this](ElementColor color) { return page.cfg.containsInitCandyColor(color); };
-        require(lamps, lamps.getBulbCount() == 3 || lamps.getBulbCount() == 5, "must have 3 or 5 bulbs");
         require(lamps, !lamps.getBulbColors().empty() && std::ranges::all_of(lamps.getBulbColors(), isOnThePage),
                 "its bulbs must have the page's colours");
     }

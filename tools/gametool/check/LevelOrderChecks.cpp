@@ -117,18 +117,11 @@ void checkGuest(const LevelCfg& level, const RoleCfg& guest, int position, const
     const TargetItemCfg* order = guest.getTargetItemCfg();
     if (!findings.require(order && order->getCollectTargetNum() > 0, "orders nothing")) return;
     findings.require(order->getFinishType() == TargetFinishType::Count, "must have finish type 1");
-
-    int checkpoints = 0;
-    for (const auto& [number, page] : level.getAllGamePageCfgs()) checkpoints += page->getAllCheckpointCfgs().size();
-    const ConditionCfg* entering = guest.getEnterConditionCfg();
-    findings.require(!entering || entering->getConditionNum() < checkpoints, "waits for a checkpoint that never comes");
 }
 
 }  // namespace
 
 void checkOrders(const LevelCfg& level, const Findings& findings) {
-    findings.require(level.getMaxGuestSameTime() == 1 || level.getMaxGuestSameTime() == 2,
-                     "must have 1 or 2 guests at once");
     findings.require(!level.getRoleCfgs().empty(), "has no guest");
     findings.require(level.getAllTargetItemMap().size() <= kMostKindsOfOrder, "has more than three kinds of target");
     int position = 0;

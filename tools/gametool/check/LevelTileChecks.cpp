@@ -33,8 +33,6 @@ Cell nextOnBelt(const TileCfg& tile) {
         .value_or(stepFrom(cellOf(tile), directionOf(tile.getConveyType())));
 }
 
-bool isDirection(Direction direction) { return direction >= Direction::Up && direction <= Direction::Right; }
-
 /// The tiles that may hand a piece to this one: from upstream, or from the side.
 std::vector<const TileData*> sourcesOf(TileData& tile, const TilesLayerData& tiles, const Window& window) {
     if (tile.getTileType() == TileType::Entry) return {};
@@ -137,8 +135,6 @@ void checkTiles(const PageView& page, const Findings& findings) {
     for (const TileCfg* tile : page.tiles) {
         const Findings here = findings.in(format("tile %d,%d", tile->getRow(), tile->getCol()));
         here.require(page.tileAt(cellOf(*tile)), "lies outside the page");
-        here.require(isDirection(tile->getInDirection()) && isDirection(tile->getOutDirection()),
-                     "directions must be 1 to 4");
         checkPortal(page, *tile, here);
         if (tile->getConveyType() != ConveyType::None) checkBelt(page, *tile, here);
     }

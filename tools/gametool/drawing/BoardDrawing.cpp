@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Text.h"
+#include "game/config/LevelRule.h"
 #include "game/config/elements/CoverCfgs.h"
 
 namespace gametool {
@@ -124,12 +125,7 @@ void colorFillers(DrawnBoard& board, std::string_view letters) {
 
 }  // namespace
 
-ElementsLayerType layerOf(const ElementCfg& element) {
-    if (element.getElementType() == ElementType::Maltose) return ElementsLayerType::Jam;
-    const auto* board = dynamic_cast<const BoardCfg*>(&element);
-    const auto layer = ElementCfg::getElementLiveLayer(element.getElementType(), board && !board->getIsBot());
-    return layer == ElementsLayerType::None ? ElementsLayerType::Candy : layer;
-}
+ElementsLayerType layerOf(const ElementCfg& element) { return LevelRule::layerOf(element); }
 
 ElementColor colorOfLetter(char letter) {
     const auto index = kColorLetters.find(letter);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "game/board/CandyMatchingUtil.h"
 #include "game/config/GamePageCfg.h"
@@ -49,6 +51,12 @@ TEST_F(Page, AColourIsDrawnByItsWeight) {
     EXPECT_EQ(drawnCount.size(), 2u);
     EXPECT_NEAR(drawnCount[Purple], 1500, 80);
     EXPECT_EQ(drawColor({{Blue, 0}}), Red);
+
+    constexpr int kHeaviest = std::numeric_limits<int>::max();
+    drawnCount.clear();
+    for (int i = 0; i < 2000; ++i) ++drawnCount[drawColor({{Red, kHeaviest}, {Blue, kHeaviest}, {Green, kHeaviest}})];
+    EXPECT_NEAR(drawnCount[Green], 667, 80);
+    EXPECT_NEAR(drawnCount[Red], 667, 80);
 }
 
 TEST_F(Page, AnOpenBoardStartsWithAMoveAndWithoutAMatch) {
@@ -115,6 +123,11 @@ TEST_F(Page, BalloonsLaceTheirCellsAndSyrupColoursItsCandy) {
     EXPECT_EQ(cellsOf(candies()->getElement<HABalloonData>(0, 0)->getAllLineElements()), (Cells{{0, 1}}));
     EXPECT_TRUE(at(0, 1)->isLaced());
     EXPECT_NE(candies()->getElement<SryupData>(0, 3)->getElementInside()->getElementColor(), Unset);
+
+    // Laced to themselves or to each other, balloons would hold each other for ever.
+    start("0000|0001|0002|34 0000|0001|34 R");
+    EXPECT_EQ(cellsOf(candies()->getElement<HABalloonData>(0, 0)->getAllLineElements()), (Cells{{0, 2}}));
+    EXPECT_TRUE(candies()->getElement<HABalloonData>(0, 1)->getAllLineElements().empty());
 }
 
 TEST_F(Page, BoardsAndTiesBlockSteps) {
