@@ -67,11 +67,11 @@ std::string attachStage(GLuint program, GLenum stage, const std::string& source)
     return message.data();
 }
 
-/// 0 if it does not compile.
-GLuint buildProgram(std::string_view fragmentSource) {
+/// 0 if it does not compile; the log names the file that it came from, if any, and the first thing wrong with it.
+GLuint buildProgram(std::string_view fragmentSource, std::string_view file) {
     const GLuint program = glCreateProgram();
     attachStage(program, GL_VERTEX_SHADER, std::string(kVertexSource));
-    const auto message =
+    std::string message =
         attachStage(program, GL_FRAGMENT_SHADER, std::string(kFragmentPreamble).append(fragmentSource));
     glBindAttribLocation(program, kPositionAttribute, "a_position");
     glBindAttribLocation(program, kColorAttribute, "a_color");
@@ -80,7 +80,15 @@ GLuint buildProgram(std::string_view fragmentSource) {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked) return program;
-    reportMissingAsset("shader", message.substr(0, message.find('\n')));
+    // A source that compiles but lacks its main function is refused only by the linker.
+    if (message.find_first_not_of(" \n") == std::string::npos) {
+        std::array<char, 512> linkMessage{};
+        glGetProgramInfoLog(program, linkMessage.size(), nullptr, linkMessage.data());
+        message = linkMessage.data();
+    }
+    message = message.substr(0, message.find('\n'));
+    reportMissingAsset("shader", format("%s: %s", file.empty() ? "(not from a file)" : std::string(file).c_str(),
+                                        message.empty() ? "does not compile" : message.c_str()));
     glDeleteProgram(program);
     return 0;
 }
@@ -142,11 +150,11 @@ int GlPrograms::Program::locate(std::string_view uniform) {
     return locations[key] = glGetUniformLocation(name, key.c_str());
 }
 
-GlPrograms::Program& GlPrograms::activate(std::string_view fragmentSource) {
+GlPrograms::Program& GlPrograms::activate(std::string_view fragmentSource, std::string_view file) {
     auto entry = bySource.find(fragmentSource);
     if (entry == bySource.end()) {
-        const GLuint built = buildProgram(fragmentSource);
-        entry = bySource.emplace(fragmentSource, Program{built ? built : buildProgram(kTexturedSource)}).first;
+        const GLuint built = buildProgram(fragmentSource, file);
+        entry = bySource.emplace(fragmentSource, Program{built ? built : buildProgram(kTexturedSource, {})}).first;
     }
     Program& program = entry->second;
     glUseProgram(program.name);
@@ -165,7 +173,7 @@ void GlPrograms::useAlphaTest(float threshold) {
 
 void GlPrograms::use(const Shader& shader) {
     constexpr std::array kSetters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
-    Program& program = activate(shader.getSource());
+    Program& program = activate(shader.getSource(), shader.getFile());
     for (const auto& [name, uniform] : shader.getUniforms()) {
         kSetters[uniform.count - 1](program.locate(name), 1, uniform.values.data());
     }

@@ -72,7 +72,7 @@ private:
         using is_transparent = void;
     };
 
-    Program& activate(std::string_view fragmentSource);
+    Program& activate(std::string_view fragmentSource, std::string_view file = {});
 
     std::unordered_map<std::string, Program, TextHash, std::equal_to<>> bySource;
     Size worldSize;

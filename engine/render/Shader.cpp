@@ -6,7 +6,7 @@
 namespace engine {
 
 Shader* Shader::fromFile(const std::string& file) {
-    if (auto text = files::read(file)) return make<Shader>(std::move(*text));
+    if (auto text = files::read(file)) return make<Shader>(std::move(*text), file);
     reportMissingAsset("shader", file);
     return nullptr;
 }

@@ -27,7 +27,9 @@ public:
         int count = 0;
     };
 
-    explicit Shader(std::string fragmentSource) : source(std::move(fragmentSource)) {}
+    /// The file, if it was read from one, names it in the log should it not compile.
+    explicit Shader(std::string fragmentSource, std::string file = {})
+        : source(std::move(fragmentSource)), file(std::move(file)) {}
     /// Null if the file is missing.
     static Shader* fromFile(const std::string& file);
     /// Draws in shades of grey.
@@ -43,6 +45,8 @@ public:
 
     void setSource(std::string fragmentSource);
     const std::string& getSource() const { return source; }
+    /// Empty for a shader that was not read from a file.
+    const std::string& getFile() const { return file; }
     const std::map<std::string, Uniform, std::less<>>& getUniforms() const { return uniforms; }
     /// Goes up with every change.
     unsigned getVersion() const { return version; }
@@ -51,6 +55,7 @@ private:
     void store(std::string_view name, const Uniform& uniform);
 
     std::string source;
+    std::string file;
     std::map<std::string, Uniform, std::less<>> uniforms;
     unsigned version = 0;
 };

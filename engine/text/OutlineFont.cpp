@@ -8,8 +8,8 @@
 #include <hb.h>
 #include <raqm.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
-#include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextPainter.h"
@@ -22,11 +22,19 @@ constexpr const char* kFallbackList = "Font/Fallbacks.plist";
 /// Shaping is slow and texts come back, so lines are remembered, up to this many for a font.
 constexpr size_t kRememberedLines = 2000;
 
+/// The fonts that the list names. A list that is missing or garbled is logged by the reader, one that holds no list
+/// here; either way no font stands in.
+ValueVector readFallbackList() {
+    const Value list = plist::read(kFallbackList);
+    if (!list.isNull() && list.getType() != Value::Type::Vector) reportMissingAsset("font list", kFallbackList);
+    return list.asVector();
+}
+
 /// The fonts that stand in for missing characters, each opened when it is first asked.
 class FallbackFonts : public Ref {
 public:
     const FontFace* find(char32_t character) {
-        if (!fontFiles) fontFiles = files::exists(kFallbackList) ? plist::readVector(kFallbackList) : ValueVector{};
+        if (!fontFiles) fontFiles = readFallbackList();
         for (size_t i = 0; i < fontFiles->size(); ++i) {
             if (i == faces.size()) faces.push_back(FontFace::open((*fontFiles)[i].asString()));
             if (faces[i] && faces[i]->has(character)) return faces[i].get();

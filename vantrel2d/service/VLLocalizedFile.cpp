@@ -51,6 +51,9 @@ std::string VLLocalizedFile::getLocalizedFile(const std::string& name, bool chec
         if (language != current) reportMissingAsset("localised file", withSuffix(name, suffix));
         return candidate;
     }
+    // Only a file that is not localised has the plain name; otherwise its loader would name a file that was never
+    // there, and the one missing is the current language's.
+    if (!files::exists(name)) reportMissingAsset("localised file", withSuffix(name, suffix));
     return name;
 }
 

@@ -16,7 +16,8 @@ public:
     static VLLocalizedFile* sharedInstance();
 
     /// With `check` the result is the first that exists of the current language's file, the other Chinese one and the
-    /// English one, or else the plain name; a stand-in for the current language's is reported. Any thread may ask.
+    /// English one, or else the plain name. The current language's file is reported missing when another stands in
+    /// for it, or when none does and the plain name is not a file either. Any thread may ask.
     std::string getLocalizedFile(const std::string& name, bool check);
 
     /// Valid until the language is given another suffix.

@@ -66,6 +66,21 @@ TEST_F(Drawing, EachNodeHasItsOwnUniformsAndABrokenShaderDrawsPlainly) {
     EXPECT_EQ(log.count("shader"), 1);
 }
 
+TEST_F(Drawing, AShaderFileThatDoesNotCompileIsNamedWithTheReason) {
+    writeAsset("Shader/empty.fsh", "");
+    writeAsset("Shader/broken.fsh", "void main() { oops }");
+    for (const char* file : {"Shader/empty.fsh", "Shader/broken.fsh"}) {
+        scene()->removeAllChildren();
+        scene()->addChildAt(make<Sprite>("red.png"), {50, 50})->setShader(Shader::fromFile(file));
+        const LogCapture log;
+        photograph();
+        EXPECT_TRUE(shows({50, 50}, kPureRed)) << file;
+        ASSERT_EQ(log.lines().size(), 1u) << file;
+        const std::string named = format("Missing or unreadable shader %s: ", file), line = log.lines()[0];
+        EXPECT_TRUE(line.starts_with(named) && line.size() > named.size()) << line;
+    }
+}
+
 TEST_F(Drawing, NestedScissorsShowTheirOverlapAndEndWithTheirNode) {
     auto* outer = stage(make<ScissorClip>(Rect(0, 0, 50, 50)));
     outer->setScale(2);

@@ -102,6 +102,15 @@ TEST_F(Labels, ShapeArabicAndThaiInFallbackFonts) {
     EXPECT_EQ(log.count("glyph U+13000"), 1);
 }
 
+TEST_F(Labels, NameTheirFallbackListIfItIsMissing) {
+    ASSERT_TRUE(files::remove(assets.path() + "Font/Fallbacks.plist"));
+    const LogCapture log;
+    label("ب");
+    label("ت");
+    EXPECT_EQ(log.count("Missing or unreadable plist Font/Fallbacks.plist"), 1);
+    EXPECT_EQ(log.count("glyph U+0628 in " + std::string(kFont)), 1);
+}
+
 TEST_F(Labels, HandOutLettersThatMoveTintFadeAndGoWithTheText) {
     useGraphics();
     auto* text = scene()->addChildAt(label("I I", 60), {100, 100});

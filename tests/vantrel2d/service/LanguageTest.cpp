@@ -65,10 +65,25 @@ TEST_F(Languages, SuffixGoesBeforeTheExtension) {
 
 TEST_F(Languages, FilesFallBackToTheOtherChineseThenEnglishThenThePlainName) {
     speak(TraditionalChinese);
+    takeMissingAssets();
     EXPECT_EQ(localizedFile("a.png", true), "a.png");
-    for (const char* better : {"a-En.png", "a-Zh.png", "a-Zht.png"}) {
+    EXPECT_EQ(takeMissingAssets(), Lines{"localised file a-Zht.png"});
+    for (const std::string better : {"a-En.png", "a-Zh.png", "a-Zht.png"}) {
         addAsset(better);
         EXPECT_EQ(localizedFile("a.png", true), better);
+        EXPECT_EQ(takeMissingAssets(), better == "a-Zht.png" ? Lines{} : Lines{"localised file a-Zht.png"});
+    }
+}
+
+TEST_F(Languages, AFileThatNoLanguageHasIsNamedInTheCurrentOne) {
+    addAsset("plain.png");
+    for (const auto& [language, missing] :
+         {std::pair(English, "a-En.png"), {French, "a-Fr.png"}, {SimpleChinese, "a-Zh.png"}}) {
+        speak(language);
+        takeMissingAssets();
+        EXPECT_EQ(localizedFile("a.png", true), "a.png");
+        EXPECT_EQ(localizedFile("plain.png", true), "plain.png") << "a file that is not localised";
+        EXPECT_EQ(takeMissingAssets(), Lines{std::string("localised file ") + missing});
     }
 }
 
