@@ -128,7 +128,17 @@ std::optional<std::string> outside(const ElementCfg& element, int (Kind::*value)
     return format("its level or count must be %d to %d", low, high);
 }
 
-/// What the board can show of each kind: its levels and counts, locks, wrappers and colours.
+/// A field of a kind that names one of a few known things: a kind of special, a direction, a kind of target.
+template <class Kind, class Value>
+std::optional<std::string> unknown(const ElementCfg& element, Value (Kind::*value)() const, Value low, Value high,
+                                   const char* what) {
+    const auto* kind = dynamic_cast<const Kind*>(&element);
+    if (!kind || ((kind->*value)() >= low && (kind->*value)() <= high)) return std::nullopt;
+    return format("its %s must be %d to %d", what, static_cast<int>(low), static_cast<int>(high));
+}
+
+/// What the board can show of each kind: its levels and counts, the things that its fields name, locks, wrappers and
+/// colours.
 std::optional<std::string> valueFault(const ElementCfg& element) {
     constexpr int kMostLevel = 5;
     constexpr int kMostSmallLevel = 3;
@@ -137,6 +147,8 @@ std::optional<std::string> valueFault(const ElementCfg& element) {
     constexpr int kMostBoardLevel = 9;
     /// What the pictures of a picnic mat can cover.
     constexpr int kMostPicnicSide = 9;
+    /// One digit: the cells that it covers must lie on the page as well.
+    constexpr int kMostStickWidth = 9;
     constexpr int kMostWrapping = 2;
     const std::optional<std::string> faults[] = {
         outside(element, &ChocolateCfg::getChocolateLevel, 1, kMostLevel),
@@ -163,6 +175,21 @@ std::optional<std::string> valueFault(const ElementCfg& element) {
         outside(element, &BoardCfg::getBoardLevel, 1, kMostBoardLevel),
         outside(element, &PicnicCfg::getPicnicWidth, 1, kMostPicnicSide),
         outside(element, &PicnicCfg::getPicnicHeight, 1, kMostPicnicSide),
+        outside(element, &IceStickCfg::getMultiples, 1, kMostStickWidth),
+        unknown(element, &IceStickCfg::getAspect, IceStickAspect::Square, IceStickAspect::Triple, "shape"),
+        unknown(element, &IceStickCfg::getRotate, IceStickRotate::None, IceStickRotate::ThreeQuarters, "turn"),
+        unknown(element, &CandyCfg::getEffectType, CandyEffect::None, CandyEffect::Jelly, "effect"),
+        unknown(element, &CrystalCfg::getEffectType, CandyEffect::None, CandyEffect::Jelly, "effect"),
+        unknown(element, &EffectCfg::getEffectType, EffectType::RowStripe, EffectType::SameColor, "kind of special"),
+        unknown(element, &PlaneCfg::getDirection, Direction::Up, Direction::Right, "direction"),
+        unknown(element, &VacuumsCfg::getDirection, Direction::Up, Direction::Right, "direction"),
+        unknown(element, &LaserCfg::getDirection, Direction::Up, Direction::Right, "direction"),
+        unknown(element, &CompassCfg::getCompassDirection, Direction::Up, Direction::Right, "direction"),
+        unknown(element, &LouversCfg::getType, LouversType::Up, LouversType::Right, "direction"),
+        unknown(element, &BlastCandyCfg::getTargetType, BlastCandyTargetType::RedCandy, BlastCandyTargetType::Compass,
+                "kind of target"),
+        unknown(element, &PicnicCfg::getTargetType, PicnicTargetType::RedCandy, PicnicTargetType::Cotton,
+                "kind of target"),
     };
     for (const auto& fault : faults) {
         if (fault) return fault;
@@ -185,6 +212,18 @@ std::optional<std::string> valueFault(const ElementCfg& element) {
             return format("its bulbs must be of colours 1 to %d", kMostColor);
     }
     return std::nullopt;
+}
+
+/// The pieces inside an element: what a syrup or a gift box holds.
+std::vector<ElementCfg*> heldBy(ElementCfg& element) {
+    std::vector<ElementCfg*> held;
+    if (const auto* syrup = dynamic_cast<const SryupCfg*>(&element); syrup && syrup->getElementInside()) {
+        held.push_back(syrup->getElementInside());
+    }
+    if (auto* box = dynamic_cast<GiftBoxCfg*>(&element)) {
+        for (const auto& inside : box->getAllElementsInside()) held.push_back(inside.get());
+    }
+    return held;
 }
 
 class Walker {
@@ -579,6 +618,17 @@ private:
         }
         if (const auto fault = valueFault(*element)) {
             return add(at, format("\"%s\": %s", shownCode.c_str(), fault->c_str()));
+        }
+        // What a syrup or a gift box holds is a piece of the main layer, and held to the same rule.
+        for (ElementCfg* held : heldBy(*element)) {
+            if (LevelRule::layerOf(*held) != ElementsLayerType::Candy) {
+                return add(at, format("\"%s\" holds \"%s\", which is no piece", shownCode.c_str(),
+                                      shortened(held->getCfgCode()).c_str()));
+            }
+            if (const auto fault = valueFault(*held)) {
+                return add(at, format("\"%s\" holds \"%s\": %s", shownCode.c_str(),
+                                      shortened(held->getCfgCode()).c_str(), fault->c_str()));
+            }
         }
         element->setRow(cell.row);
         element->setCol(cell.col);

@@ -74,6 +74,12 @@ TEST_F(LevelCheck, NamesWhatIsWrongWithABoard) {
         {"l140 ?", "cannot be locked or wrapped"},
         {"l1301|l209 . / . .", "\"l1301|l209\" is not written as the game writes it, \"l1301|l109\""},
         {"?+010104 ?", "must lie under ice"},
+        {"?+010704 ?", "\"010704\": its shape must be 1 to 3"},
+        {"e716 ?", "\"e716\": its kind of special must be 1 to 5"},
+        {"e2101 ?", "\"e2101\": its effect must be 0 to 1"},
+        {"d5l128 ?", "\"d5l128\": its direction must be 1 to 4"},
+        {"005|00106 ?", "\"005|00106\" holds \"005\", which is no piece"},
+        {"e8001|00106 ?", "\"e8001|00106\" holds \"e8001\": its effect must be 0 to 1"},
     };
     EXPECT_EQ(problemsOf(levelWith("? ? / ? ?")), "");
     for (const auto& [board, reason] : mistakes) expectProblem(problemsOf(levelWith(board)), reason);
